@@ -92,8 +92,10 @@ BENCHMARK(BM_A4ReduceArea)->Unit(benchmark::kMillisecond);
 void BM_PageCloseGaps(benchmark::State& state) {
   const InkMask ink = Binarise(A4());
   const InkMask page = ReduceArea(ink, FitSize(ink.width, ink.height, {}), 0.4);
+  const double line = std::max(2.0, TypicalLineWidth(page));
   int seams = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(CloseGaps(page, static_cast<double>(state.range(0)), seams));
+  for (auto _ : state) benchmark::DoNotOptimize(CloseGaps(page, static_cast<double>(state.range(0)), line, seams));
+  state.counters["seams"] = seams;
 }
 BENCHMARK(BM_PageCloseGaps)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
 
@@ -108,6 +110,17 @@ void BM_PageLinkLineEnds(benchmark::State& state) {
   state.counters["links"] = links;
 }
 BENCHMARK(BM_PageLinkLineEnds)->Unit(benchmark::kMillisecond);
+
+// Bridging facing stubs at the page size: four run-length passes and the checks at short runs.
+void BM_PageBridgeNarrowGaps(benchmark::State& state) {
+  const InkMask ink = Binarise(A4());
+  const InkMask page = ReduceArea(ink, FitSize(ink.width, ink.height, {}), 0.4);
+  const double line = std::max(2.0, TypicalLineWidth(page));
+  int bridges = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(BridgeNarrowGaps(page, line, 2.5 * line + 2, bridges));
+  state.counters["bridges"] = bridges;
+}
+BENCHMARK(BM_PageBridgeNarrowGaps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -126,6 +126,41 @@ std::vector<std::uint8_t> Skeleton(const InkMask& mask) {
   return s;
 }
 
+// Seams of at most this many pixels close breaks too small to tell from a neck; they stay.
+constexpr size_t kShortSeam = 6;
+
+// How far ink runs on from (x, y) along the unit vector (dx, dy), after at most two pixels of paper,
+// up to `cap`.
+double InkRunOn(const InkMask& mask, double x, double y, double dx, double dy, double cap) {
+  auto ink = [&](double t) {
+    const long px = std::lround(x + dx * t), py = std::lround(y + dy * t);
+    return px >= 0 && py >= 0 && px < mask.width && py < mask.height &&
+           mask.ink[static_cast<size_t>(py) * mask.width + px];
+  };
+  double t = 0.5;
+  while (t <= 2.5 && !ink(t)) t += 0.5;
+  const double from = t;
+  while (t - from < cap && ink(t)) t += 0.5;
+  return t - from;
+}
+
+// Where strokes end: skeleton pixels with one neighbour, page-sized.
+std::vector<std::uint8_t> StrokeEnds(const InkMask& mask) {
+  const int w = mask.width, h = mask.height, fw = w + 2;
+  const std::vector<std::uint8_t> skeleton = Skeleton(mask);
+  std::vector<std::uint8_t> ends(mask.ink.size(), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int i = (y + 1) * fw + x + 1;
+      if (!skeleton[i]) continue;
+      int neighbours = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) neighbours += (dx || dy) && skeleton[i + dy * fw + dx];
+      ends[static_cast<size_t>(y) * w + x] = neighbours <= 1;
+    }
+  return ends;
+}
+
 }  // namespace
 
 InkMask RemoveSpecks(InkMask mask, int maxPixels) {
@@ -161,7 +196,7 @@ InkMask ThickenThinLines(InkMask mask) {
   return mask;
 }
 
-InkMask CloseGaps(InkMask mask, double radius, int& seams) {
+InkMask CloseGaps(InkMask mask, double radius, double lineWidth, int& seams) {
   seams = 0;
   const int w = mask.width, h = mask.height;
   if (mask.ink.empty() || radius <= 0) return mask;
@@ -235,8 +270,52 @@ InkMask CloseGaps(InkMask mask, double radius, int& seams) {
       }
     }
   }
-  for (size_t i = 0; i < n; ++i) mask.ink[i] |= seam[i];
-  ForEachComponent(InkMask{w, h, std::move(seam)}, 1, true, [&](const std::vector<int>&) { ++seams; });
+  // A seam is kept where it closes a break: where a stroke ends at it, or where the ink runs on
+  // beyond both its ends along it, as a line does through its own break. Elsewhere it only parts an
+  // area at a narrow neck (between a star's tip and a window's frame, two lines running close),
+  // which would cost a child a second click and join shapes drawn apart.
+  const std::vector<std::uint8_t> ends = StrokeEnds(mask);
+  const int near = static_cast<int>(std::ceil(lineWidth)) + 2;
+  auto endNear = [&](int i) {
+    const int x0 = i % w, y0 = i / w;
+    for (int y = std::max(0, y0 - near); y <= std::min(h - 1, y0 + near); ++y)
+      for (int x = std::max(0, x0 - near); x <= std::min(w - 1, x0 + near); ++x)
+        if (ends[static_cast<size_t>(y) * w + x] && (x - x0) * (x - x0) + (y - y0) * (y - y0) <= near * near)
+          return true;
+    return false;
+  };
+  const double runOn = 1.5 * lineWidth;
+  std::vector<int> kept;
+  ForEachComponent(InkMask{w, h, std::move(seam)}, 1, true, [&](const std::vector<int>& pixels) {
+    if (pixels.size() > kShortSeam) {
+      // The seam's course: its principal axis, and its two extreme pixels along it.
+      double cx = 0, cy = 0;
+      for (int i : pixels) cx += i % w, cy += i / w;
+      cx /= static_cast<double>(pixels.size());
+      cy /= static_cast<double>(pixels.size());
+      double sxx = 0, syy = 0, sxy = 0;
+      for (int i : pixels) {
+        const double dx = i % w - cx, dy = i / w - cy;
+        sxx += dx * dx, syy += dy * dy, sxy += dx * dy;
+      }
+      const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
+      const double ux = std::cos(angle), uy = std::sin(angle);
+      int lo = pixels[0], hi = pixels[0];
+      double low = INFINITY, high = -INFINITY;
+      for (int i : pixels) {
+        const double t = (i % w - cx) * ux + (i / w - cy) * uy;
+        if (t < low) low = t, lo = i;
+        if (t > high) high = t, hi = i;
+      }
+      const bool closesBreak = endNear(lo) || endNear(hi) ||
+                               (InkRunOn(mask, lo % w, lo / w, -ux, -uy, runOn) >= runOn &&
+                                InkRunOn(mask, hi % w, hi / w, ux, uy, runOn) >= runOn);
+      if (!closesBreak) return;
+    }
+    kept.insert(kept.end(), pixels.begin(), pixels.end());
+    ++seams;
+  });
+  for (int i : kept) mask.ink[i] = 1;
   return mask;
 }
 
@@ -394,6 +473,68 @@ InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links) {
     }
     if (bestT > 0) draw(e.x, e.y, e.x + bestT * bestX, e.y + bestT * bestY);
   }
+  return mask;
+}
+
+InkMask BridgeNarrowGaps(InkMask mask, double lineWidth, double maxGap, int& bridges) {
+  bridges = 0;
+  const int w = mask.width, h = mask.height;
+  if (mask.ink.empty() || maxGap <= 0) return mask;
+  // The ink each end of a gap must run on along it: a line's stub and the line it stands on, not
+  // the side of a line crossed at right angles (that is a line's width) or a dot.
+  const double runOn = 1.3 * lineWidth;
+  std::vector<std::uint8_t> added(mask.ink.size(), 0);
+  auto at = [&](int x, int y) { return static_cast<size_t>(y) * w + x; };
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+  auto paper = [&](int x, int y) { return inside(x, y) && !mask.ink[at(x, y)]; };
+  constexpr int kOpen = INT_MAX;  // a run that reaches the picture's edge
+  std::vector<int> run(mask.ink.size());
+  for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{1, -1}}) {
+    const double step = dx && dy ? std::numbers::sqrt2 : 1.0;
+    // The length, in steps, of the paper run along (dx, dy) through every paper pixel; 0 on ink.
+    std::fill(run.begin(), run.end(), 0);
+    for (int y0 = 0; y0 < h; ++y0)
+      for (int x0 = 0; x0 < w; ++x0) {
+        if (!paper(x0, y0) || paper(x0 - dx, y0 - dy)) continue;
+        int length = 0, x = x0, y = y0;
+        for (; paper(x, y); x += dx, y += dy) ++length;
+        const bool open = !inside(x, y) || !inside(x0 - dx, y0 - dy);
+        for (int k = 0; k < length; ++k) run[at(x0 + k * dx, y0 + k * dy)] = open ? kOpen : length;
+      }
+    const int across = static_cast<int>(std::ceil((lineWidth + 2) / step));
+    for (int y0 = 0; y0 < h; ++y0)
+      for (int x0 = 0; x0 < w; ++x0) {
+        const int length = run[at(x0, y0)];
+        if (length == 0 || length == kOpen || length * step > maxGap || paper(x0 - dx, y0 - dy)) continue;
+        const int x1 = x0 + (length - 1) * dx, y1 = y0 + (length - 1) * dy;
+        if (InkRunOn(mask, x0 - dx, y0 - dy, -dx / step, -dy / step, runOn) < runOn ||
+            InkRunOn(mask, x1 + dx, y1 + dy, dx / step, dy / step, runOn) < runOn)
+          continue;
+        // The narrowest place: on both sides the paper opens up within a line's width, without
+        // crossing ink. Two lines running side by side have no narrowest place.
+        const int mx = x0 + length / 2 * dx, my = y0 + length / 2 * dy;
+        bool opens = true;
+        for (const int side : {1, -1}) {
+          bool found = false;
+          for (int k = 1; k <= across && !found; ++k) {
+            const int x = mx - side * k * dy, y = my + side * k * dx;
+            if (!inside(x, y)) found = true;
+            else if (const int r = run[at(x, y)]; r == 0) break;
+            else found = r == kOpen || (r - length) * step >= lineWidth;
+          }
+          opens = opens && found;
+        }
+        if (!opens) continue;
+        for (int k = 0; k < length; ++k) {
+          const int x = x0 + k * dx, y = y0 + k * dy;
+          added[at(x, y)] = 1;
+          // A diagonal one pixel thin lets a fill through between its steps.
+          if (dx && dy && x + 1 < w) added[at(x + 1, y)] = 1;
+        }
+      }
+  }
+  for (size_t i = 0; i < added.size(); ++i) mask.ink[i] |= added[i];
+  ForEachComponent(InkMask{w, h, std::move(added)}, 1, true, [&](const std::vector<int>&) { ++bridges; });
   return mask;
 }
 

@@ -96,12 +96,22 @@ struct LinkParams {
 };
 InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links);
 
+// Bridges breaks between two ends of ink that face each other across at most `maxGap` of paper,
+// horizontally, vertically or diagonally, where the ink runs on beyond both ends along the gap (as a
+// stub and the line it stands on do) and the paper opens up on both sides of the gap within a
+// line's width (the gap is the narrowest place, not a strip between lines running side by side).
+// It finds what the other two miss in strips a few line widths wide: stubs too short to be strokes,
+// and room too narrow for a closing's disk. `bridges` counts the bridges drawn.
+InkMask BridgeNarrowGaps(InkMask mask, double lineWidth, double maxGap, int& bridges);
+
 // Bridges breaks in lines. A closing with a disk of `radius` tells which paper areas the drawing
 // means; each area then grows back through the original paper in order of distance, and where two
 // areas meet the two pixels of the seam become ink. A break of g is bridged when `radius` is above
 // about 0.75 g + 1, between areas the disk still fits in; narrow corridors and corners stay paper,
-// and nothing is joined that the closing did not already separate. `seams` counts the bridges.
-InkMask CloseGaps(InkMask mask, double radius, int& seams);
+// and nothing is joined that the closing did not already separate. A seam is only drawn where it
+// closes a break: where a stroke of about `lineWidth` ends at it, or where the ink runs on beyond
+// both its ends along it; one across a neck of an area is left out. `seams` counts the bridges.
+InkMask CloseGaps(InkMask mask, double radius, double lineWidth, int& seams);
 
 // Paper areas (4-connected) smaller than `minPixels`, or with no `minWidth` x `minWidth` square of
 // paper anywhere, become ink.

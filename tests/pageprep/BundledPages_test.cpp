@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "art/PageCheck.h"
@@ -20,12 +21,11 @@ using art::BundledPage;
 constexpr int kLine = 5;  // the bundled pages' outline width at their own size
 // Breaks are cut where the areas on both sides are at least `room` wide across the line, and only
 // seeds with paper all round them for room / 2 are cut next to and checked. Narrower strips (a
-// curtain rod's, a ladder's between its rungs) are bridged where the cut leaves a stroke's end
-// facing the other end; where it leaves only stubs shorter than a line width, or takes a small
-// window's whole side, the closing sees a bay and some still leak: with a room of 10 and these
-// widths, 8 seeds of the small set and 11 of the large one (half of them Castle's windows), none of
-// the scan-sized one, where the whole line is still there to link; with a room of 4 (the curtain
-// rod's strip) three of the scan-sized set (Fish, Snowman).
+// rim's, a ladder's between its rungs) are bridged where the cut leaves a stroke's end or a stub
+// facing the other side's; where it takes a small window's whole side, or a curve's aslant so that
+// about three line widths of it go, some still leak: with a room of 10 and breaks of up to 10 on
+// every page, 16 of 262 seeds at 400 pixels, 11 at 1600 and 11 at scan size (a third of them
+// Castle's windows).
 std::vector<QPoint> Roomy(const QImage& page, const std::vector<QPoint>& seeds, int room) {
   std::vector<QPoint> roomy;
   const int r = room / 2;
@@ -165,6 +165,38 @@ QImage ToImage(const InkMask& m) {
   return image;
 }
 
+
+// Areas of the drawing, at the cleaned page's size, that the clean-up cut into several areas a child
+// would have to fill one by one: each area of the page counts towards the drawn area most of it lies
+// in. Slivers and areas too small to notice are left out.
+struct Wholeness {
+  int areas = 0;  // drawn areas counted
+  int extra = 0;  // page areas beyond one per drawn area
+};
+Wholeness MeasureWholeness(const BundledPage& page, const InkMask& out) {
+  constexpr int kNoticeable = 100, kSliver = 30;
+  // Rounding may give the page a pixel more or less than the drawing at its size has.
+  const QSize size(out.width, out.height);
+  const art::RegionMap drawn =
+      art::LabelRegions(art::RenderPage(page, size).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation), 255);
+  const art::RegionMap cleaned = art::LabelRegions(ToImage(out), 255);
+  std::vector<std::map<int, int>> overlap(cleaned.sizes.size());
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      if (const int a = cleaned.At({x, y}), d = drawn.At({x, y}); a >= 0 && d >= 0) ++overlap[a][d];
+  std::map<int, int> pieces;
+  for (size_t a = 0; a < overlap.size(); ++a) {
+    if (cleaned.sizes[a] < kSliver || overlap[a].empty()) continue;
+    const auto most = std::max_element(overlap[a].begin(), overlap[a].end(),
+                                       [](const auto& l, const auto& r) { return l.second < r.second; });
+    if (drawn.sizes[most->first] >= kNoticeable) ++pieces[most->first];
+  }
+  Wholeness w;
+  for (int size : drawn.sizes) w.areas += size >= kNoticeable;
+  for (const auto& [area, count] : pieces) w.extra += count - 1;
+  return w;
+}
+
 struct Degraded {
   const char* name;
   QSize limit;  // the size the page arrives at
@@ -175,6 +207,14 @@ struct Degraded {
 };
 
 class DegradedPages : public ::testing::TestWithParam<Degraded> {};
+
+// The drawing as a family's picture of it arrives: at another size, blurred, as poor JPEG.
+GreyImage Arrive(const QImage& drawn, const BundledPage& page, const Degraded& d) {
+  QImage arrived = drawn.scaled(art::PageSize(page, d.limit), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_Grayscale8);
+  Blur(arrived, d.blur);
+  return ToGrey(PoorJpeg(arrived));
+}
 
 TEST_P(DegradedPages, KeepTheirAreasApart) {
   const Degraded d = GetParam();
@@ -188,11 +228,7 @@ TEST_P(DegradedPages, KeepTheirAreasApart) {
     breaks += CutBreaks(drawn, seeds, d.breaks, d.room);
     leaksBefore += static_cast<int>(art::CheckSeeds(art::LabelRegions(drawn, 255), seeds).size());
 
-    QImage arrived = drawn.scaled(art::PageSize(page, d.limit), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_Grayscale8);
-    Blur(arrived, d.blur);
-    const GreyImage picture = ToGrey(PoorJpeg(arrived));
-
+    const GreyImage picture = Arrive(drawn, page, d);
     PrepReport report;
     const InkMask out = PreparePage(picture, report);
     bridged += report.gapsClosed;
@@ -218,12 +254,32 @@ TEST_P(DegradedPages, KeepTheirAreasApart) {
   EXPECT_GE(bridged, leaksBefore);
 }
 
+// Bridging breaks must not cut the areas of an unbroken drawing at every narrow neck (between a
+// star's tip and a frame, where two lines run close): each such cut costs a child another click.
+TEST_P(DegradedPages, KeepTheirUnbrokenAreasWhole) {
+  const Degraded d = GetParam();
+  Wholeness all;
+  const auto& pages = art::BundledPages();
+  for (size_t n = 0; n < pages.size(); n += static_cast<size_t>(d.everyNth)) {
+    const BundledPage& page = pages[n];
+    SCOPED_TRACE(page.fileName.toStdString());
+    PrepReport report;
+    const InkMask out = PreparePage(Arrive(art::RenderPage(page), page, d), report);
+    const Wholeness w = MeasureWholeness(page, out);
+    all.areas += w.areas;
+    all.extra += w.extra;
+  }
+  RecordProperty("extra_areas", all.extra);
+  EXPECT_GT(all.areas, 30 * static_cast<int>(pages.size()) / d.everyNth);
+  EXPECT_LE(all.extra, all.areas / 4) << all.extra << " extra areas over " << all.areas << " drawn";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DegradedPages,
                          // Breaks up to twice the line width, every other one at twice. Shrunk to
                          // 400 pixels, a line is 2.7 pixels thick and its break's ends blur away by a
                          // pixel each: a break of 8 there already arrives at over twice the line
-                         // width, and of the breaks of 10 two (House's window bar, Butterfly's wing)
-                         // still leak.
+                         // width, and of the breaks of 10 one (a circle on Butterfly's wing, cut
+                         // where it runs aslant) still leaks.
                          ::testing::Values(Degraded{"Small", QSize(400, 380), 1, 4 * kLine, 1, {8, 2, 8, 4, 8, 6}},
                                            Degraded{"Large", QSize(1600, 1500), 2, 4 * kLine, 2, {10, 2, 10, 4, 10, 6, 10, 8}},
                                            // A page's drawing at 300 dots to the inch, breaks cut into strips too.

@@ -365,7 +365,7 @@ TEST(CloseGaps, BridgesBreaksUpToTwiceTheLineWidth) {
       const InkMask m = Rooms(line, gap);
       ASSERT_EQ(CountAreas(m), 2);
       int seams = 0;
-      const InkMask closed = CloseGaps(m, 1.5 * line + 1, seams);
+      const InkMask closed = CloseGaps(m, 1.5 * line + 1, line, seams);
       EXPECT_EQ(CountAreas(closed), 3) << "line " << line << " gap " << gap;
       EXPECT_EQ(seams, 1) << "line " << line << " gap " << gap;
       // The bridge lies in the break: nothing else changed.
@@ -390,10 +390,91 @@ TEST(CloseGaps, KeepsApartShapesApartAndCorridorsOpen) {
   Fill(m, 80, 10, 83, 45);
   Fill(m, 80, 42, 110, 45);
   int seams = 0;
-  const InkMask closed = CloseGaps(m, 1.5 * 3 + 1, seams);
+  const InkMask closed = CloseGaps(m, 1.5 * 3 + 1, 3, seams);
   EXPECT_EQ(seams, 0);
   EXPECT_EQ(closed.ink, m.ink);
   EXPECT_EQ(CountAreas(closed), 3);
+}
+
+TEST(CloseGaps, LeavesTheNeckOfAnUnbrokenAreaOpen) {
+  // Two rooms joined by a corridor narrower than the disk: the closing parts them, but no stroke
+  // ends at the corridor and its walls are only a line thick across, so no seam is drawn.
+  InkMask m = Blank(120, 60);
+  Frame(m, 5, 5, 50, 55, 3);
+  Frame(m, 70, 5, 115, 55, 3);
+  Fill(m, 47, 24, 73, 27);
+  Fill(m, 47, 33, 73, 36);
+  Fill(m, 47, 27, 50, 33, 0);
+  Fill(m, 70, 27, 73, 33, 0);
+  ASSERT_EQ(CountAreas(m), 2);
+  int seams = 0;
+  const InkMask closed = CloseGaps(m, 1.5 * 3 + 3, 3, seams);
+  EXPECT_EQ(seams, 0);
+  EXPECT_EQ(closed.ink, m.ink);
+}
+
+// A strip between two lines, closed at its ends, `high` pixels of paper high: what a ladder, a rim
+// or a tree trunk draws.
+InkMask Strip(int high) {
+  InkMask m = Blank(110, 40 + high);
+  Frame(m, 5, 10, 105, 10 + 3 + high + 3, 3);
+  return m;
+}
+
+TEST(BridgeNarrowGaps, BridgesStubsFacingEachOtherAcrossAStrip) {
+  constexpr int line = 3;
+  for (int gap = 2; gap <= 2 * line + 2; ++gap) {
+    // A rung across a 12-pixel strip, broken in the middle: stubs shorter than a line width are
+    // left, too short for a stroke and with no room for a closing's disk.
+    InkMask m = Strip(12);
+    const int top = 13, bottom = 25, stub = (12 - gap) / 2;
+    Fill(m, 50, top, 53, top + stub);
+    Fill(m, 50, bottom - (12 - gap - stub), 53, bottom);
+    ASSERT_EQ(CountAreas(m), 2) << gap;
+    int bridges = 0;
+    const InkMask bridged = BridgeNarrowGaps(m, line, 2.5 * line + 2, bridges);
+    EXPECT_EQ(bridges, 1) << gap;
+    EXPECT_EQ(CountAreas(bridged), 3) << gap;
+    // The bridge lies in the break.
+    for (int y = 0; y < m.height; ++y)
+      for (int x = 0; x < m.width; ++x)
+        if (At(bridged, x, y) != At(m, x, y)) {
+          EXPECT_TRUE(x >= 50 && x < 53 && y >= top && y < bottom) << x << "," << y;
+        }
+  }
+  // A diagonal line through a box, broken: the bridge is thick enough to stop a fill.
+  InkMask m = Blank(90, 90);
+  Frame(m, 0, 0, 90, 90, 3);
+  for (int y = 3; y < 87; ++y)
+    if (y < 40 || y >= 46) Fill(m, y, y, std::min(y + 3, 87), y + 1);
+  ASSERT_EQ(CountAreas(m), 1);
+  int bridges = 0;
+  EXPECT_EQ(CountAreas(BridgeNarrowGaps(m, line, 2.5 * line + 2, bridges)), 2);
+  EXPECT_EQ(bridges, 1);
+}
+
+TEST(BridgeNarrowGaps, LeavesShapesApartAndStripsOpen) {
+  constexpr int line = 3;
+  struct Case {
+    const char* name;
+    void (*draw)(InkMask&);
+  } cases[] = {
+      // Lines running side by side have no narrowest place.
+      {"PlainStrip", [](InkMask&) {}},
+      // A dot and a line's side: neither runs on along the gap as a line does.
+      {"DotInTheStrip", [](InkMask& m) { Fill(m, 50, 15, 53, 18); }},
+      {"StubFacingTheSide", [](InkMask& m) { Fill(m, 50, 13, 53, 17); }},
+      // Stubs facing each other beyond the reach.
+      {"StubsTooFarApart", [](InkMask& m) { Fill(m, 50, 13, 53, 14), Fill(m, 50, 24, 53, 25); }},
+  };
+  for (const Case& c : cases) {
+    InkMask m = Strip(c.name == std::string("StubsTooFarApart") ? 12 : 8);
+    c.draw(m);
+    int bridges = 0;
+    const InkMask bridged = BridgeNarrowGaps(m, line, 2.5 * line + 2, bridges);
+    EXPECT_EQ(bridges, 0) << c.name;
+    EXPECT_EQ(bridged.ink, m.ink) << c.name;
+  }
 }
 
 TEST(MergeSmallAreas, TooSmallOrTooNarrowBecomesInk) {
