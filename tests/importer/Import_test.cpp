@@ -107,16 +107,28 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
   const QString svg = Source("linked.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='/etc/hostname'/></svg>");
   const QString locked = Source("locked.pdf", test::EncryptedPdf());
   const QString dog = Source("dog.png", Png(test::MarkedPicture(20, 20)));
+  // Downloads that stopped short, one of each format Qt's plugins read (Qt writes no GIF).
+  ASSERT_TRUE(test::Convert({good, sources_.filePath("whole.gif")}));
+  QStringList cut, cutErrors;
+  for (const char* format : {"png", "jpeg", "gif", "webp", "tiff"}) {
+    const QByteArray whole = *format == 'g' ? test::ReadFile(sources_.filePath("whole.gif"))
+                                            : test::Encoded(test::MarkedPicture(40, 30), format);
+    ASSERT_FALSE(whole.isEmpty()) << format;
+    cut << Source(QStringLiteral("cut.") + format, whole.left(whole.size() * 9 / 10));
+    cutErrors << cut.back() + ": is damaged or incomplete\n";
+  }
 
   QString out, err;
-  EXPECT_EQ(Import({empty, good, notPicture, sources_.path(), bomb, svg, locked, dog}, &out, &err), 1);
+  EXPECT_EQ(Import(QStringList{empty, good, notPicture, sources_.path(), bomb, svg, locked} + cut + QStringList{dog}, &out,
+                   &err),
+            1);
   EXPECT_EQ(Pages(), (QStringList{"cat.bmp", "dog.bmp"}));
   EXPECT_EQ(out, Page("cat.bmp") + ": 40 × 30 pixels, 7 areas, 3 gaps closed\n" + Page("dog.bmp") +
                      ": 20 × 20 pixels, 7 areas, 3 gaps closed\n");
   EXPECT_EQ(err, empty + ": is empty\n" + notPicture + ": is not a picture Pintoola can read\n" + sources_.path() +
                      ": is a folder\n" + bomb + ": is too large: 30000 × 30000 pixels, more than 100 million\n" + svg +
                      ": names other files, addresses or entities, which are never read\n" + locked +
-                     ": is protected by a password\n");
+                     ": is protected by a password\n" + cutErrors.join(QString()));
 
   // Again, under the same names: the first pages stay as they are.
   const QByteArray cat = test::ReadFile(Page("cat.bmp"));
