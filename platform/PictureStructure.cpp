@@ -110,8 +110,9 @@ bool TiffWhole(Bytes b) {
   const auto number = [&](size_t at, int width) { return little ? LittleEndian(b, at, width) : BigEndian(b, at, width); };
   const bool big = number(2, 2) == 43;  // BigTIFF: 8-byte counts and offsets
   const int wide = big ? 8 : 4;
-  if (b.size() < size_t(4 + wide)) return false;
-  const std::uint64_t directory = number(4 + (big ? 4 : 0), wide);
+  const size_t firstOffset = big ? 8 : 4;
+  if (b.size() < firstOffset + wide) return false;
+  const std::uint64_t directory = number(firstOffset, wide);
   const int countWidth = big ? 8 : 2;
   const size_t entrySize = big ? 20 : 12;
   if (directory < 8 || directory > b.size() - countWidth) return false;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/PageBitmap.h"
+#include "platform/PictureStructure.h"
 #include "platform/QtBitmapDecoder.h"
 #include "tests/importer/Fixtures.h"
 
@@ -205,6 +206,25 @@ TEST_F(PictureDecoderTest, WholeFilesReadInEveryLayoutWithOrWithoutBytesAfterThe
       EXPECT_EQ(pages[0].height, 48) << what;
       ExpectMarkTopLeft(pages[0], what.c_str());
     }
+  }
+}
+
+// Each prefix in a buffer of its own size, so that the sanitizer sees any read past the end (a mapped
+// file would hide it in the rest of its page).
+TEST_F(PictureDecoderTest, EveryPrefixIsCutAndNoneIsReadPastItsEnd) {
+  for (const Variant& v : RasterVariants()) {
+    QByteArray format = v.name.section('.', -1).toLatin1();
+    if (format == "jpg") format = "jpeg";
+    // Only pixels follow the directory at the front (header, nine entries, next offset), and those
+    // libtiff checks itself.
+    const qsizetype structureEnd = v.name == "front.tiff" ? 8 + 2 + 9 * 12 + 4 : v.bytes.size();
+    const auto whole = [&](qsizetype length) {
+      const std::vector<std::uint8_t> prefix(v.bytes.begin(), v.bytes.begin() + length);
+      return IsWholePicture(format.toStdString(), prefix);
+    };
+    EXPECT_TRUE(whole(v.bytes.size())) << v.name.toStdString();
+    for (qsizetype length = 0; length < v.bytes.size(); ++length)
+      if (whole(length) != (length >= structureEnd)) ADD_FAILURE() << v.name.toStdString() << " cut to " << length;
   }
 }
 
