@@ -11,6 +11,7 @@
 #include "engine/PageBitmap.h"
 #include "importer/ImportWindow.h"
 #include "platform/QtBitmapDecoder.h"
+#include "platform/Translations.h"
 #include "tests/importer/Fixtures.h"
 
 namespace pintoola::importer {
@@ -31,7 +32,11 @@ pageprep::InkMask Threshold(const pageprep::GreyImage& grey, pageprep::PrepRepor
 
 class ImportTest : public ::testing::Test {
  protected:
-  void SetUp() override { PageBitmap::SetCompressedDecoder(&bmpDecoder_); }
+  // English as the program speaks it: with its catalogue of plural forms.
+  void SetUp() override {
+    PageBitmap::SetCompressedDecoder(&bmpDecoder_);
+    InstallTranslations(QLocale::c());
+  }
   void TearDown() override { PageBitmap::SetCompressedDecoder(nullptr); }
 
   QString Source(const QString& name, const QByteArray& bytes) {
@@ -136,6 +141,51 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
   EXPECT_EQ(out, Page("cat 2.bmp") + ": 40 × 30 pixels, 7 areas, 3 gaps closed\n");
   EXPECT_EQ(test::ReadFile(Page("cat.bmp")), cat);
   EXPECT_EQ(test::ReadFile(Page("cat 2.bmp")), cat);
+}
+
+TEST_F(ImportTest, TheReportGivesEachCountItsPluralFormOnTheCommandLineAndInTheWindow) {
+  struct Case {
+    const char* locale;
+    int areas, gaps;
+    const char* figures;
+  } cases[] = {
+      {"C", 1, 1, "40 × 30 pixels, 1 area, 1 gap closed"},
+      {"C", 2, 2, "40 × 30 pixels, 2 areas, 2 gaps closed"},
+      {"C", 0, 0, "40 × 30 pixels, 0 areas, 0 gaps closed"},
+      {"C", 1, 21, "40 × 30 pixels, 1 area, 21 gaps closed"},
+      {"pl_PL", 1, 1, "40 × 30 pikseli, 1 obszar, 1 zamknięta przerwa"},
+      {"pl_PL", 2, 3, "40 × 30 pikseli, 2 obszary, 3 zamknięte przerwy"},
+      {"pl_PL", 5, 12, "40 × 30 pikseli, 5 obszarów, 12 zamkniętych przerw"},
+      {"pl_PL", 22, 0, "40 × 30 pikseli, 22 obszary, 0 zamkniętych przerw"},
+      {"uk_UA", 21, 4, "40 × 30 пікселів, 21 область, 4 закриті розриви"},
+      {"de_DE", 1, 2, "40 × 30 Pixel, 1 Fläche, 2 Lücken geschlossen"},
+      {"fr_FR", 0, 1, "40 × 30 pixels, 0 zone, 1 trou bouché"},
+  };
+  // A name with a placeholder of its own stays as it is.
+  const QString cat = Source("50%2 cat.png", Png(test::MarkedPicture(40, 30)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.figures);
+    InstallTranslations(QLocale(QString::fromLatin1(c.locale)));
+    const PrepareFunction counted = [&](const pageprep::GreyImage& grey, pageprep::PrepReport& report) {
+      pageprep::InkMask mask = Threshold(grey, report);
+      report.areas = c.areas;
+      report.gapsClosed = c.gaps;
+      return mask;
+    };
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    EXPECT_EQ(ImportFiles({cat}, pages_.path(), counted, outStream, errStream), 0);
+    const QStringList written = Pages();
+    ASSERT_EQ(written.size(), 1);
+    const QString separator = QString::fromLatin1(c.locale) == "fr_FR" ? " : " : ": ";
+    EXPECT_EQ(out, Page(written[0]) + separator + QString::fromUtf8(c.figures) + "\n");
+    EXPECT_EQ(err, "");
+    QFile::remove(Page(written[0]));
+
+    ImportWindow window({cat}, pages_.path(), counted);
+    EXPECT_EQ(window.details->text(), QString::fromUtf8(c.figures));
+  }
+  InstallTranslations(QLocale::c());
 }
 
 TEST_F(ImportTest, EveryPageOfAPdfIsNumbered) {
