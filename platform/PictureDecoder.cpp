@@ -251,10 +251,11 @@ constexpr qint64 kMaxSvgBytes = 64 << 20;
 bool WholeOnDisk(const QString& path, const QByteArray& format) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
+  const std::string_view name(format.constData(), size_t(format.size()));
   const qint64 size = file.size();
-  if (const uchar* mapped = file.map(0, size)) return IsWholePicture(format.toStdString(), {mapped, size_t(size)});
+  if (const uchar* mapped = file.map(0, size)) return IsWholePicture(name, {mapped, size_t(size)});
   const QByteArray bytes = file.readAll();
-  return IsWholePicture(format.toStdString(), {reinterpret_cast<const uchar*>(bytes.constData()), size_t(bytes.size())});
+  return IsWholePicture(name, {reinterpret_cast<const uchar*>(bytes.constData()), size_t(bytes.size())});
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ inline QByteArray BigEndian16(uint16_t v) {
   return b;
 }
 
-// The JPEG with an EXIF block, inserted right after the start marker, that tells viewers to turn it
-// (orientation 6: a quarter turn clockwise) and, when given, holds a thumbnail as cameras write one:
-// a whole JPEG of its own, end marker included.
+// The JPEG with an EXIF block, inserted right after the start marker, that tells viewers how to turn
+// it (orientation 1: upright, 6: a quarter turn clockwise) and, when given, holds a thumbnail as
+// cameras write one: a whole JPEG of its own, end marker included.
 inline QByteArray WithExif(const QByteArray& jpeg, uint16_t orientation, const QByteArray& thumbnail = {}) {
   QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);  // big-endian, first directory at 8
   tiff += BigEndian16(1) + BigEndian16(0x0112) + BigEndian16(3) + BigEndian32(1);  // Orientation, SHORT
