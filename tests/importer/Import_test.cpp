@@ -32,12 +32,16 @@ pageprep::InkMask Threshold(const pageprep::GreyImage& grey, pageprep::PrepRepor
 
 class ImportTest : public ::testing::Test {
  protected:
-  // English as the program speaks it: with its catalogue of plural forms.
+  // English as the program speaks it: with its catalogue of plural forms, also after a test that
+  // switched languages.
   void SetUp() override {
     PageBitmap::SetCompressedDecoder(&bmpDecoder_);
     InstallTranslations(QLocale::c());
   }
-  void TearDown() override { PageBitmap::SetCompressedDecoder(nullptr); }
+  void TearDown() override {
+    PageBitmap::SetCompressedDecoder(nullptr);
+    InstallTranslations(QLocale::c());
+  }
 
   QString Source(const QString& name, const QByteArray& bytes) {
     const QString path = sources_.filePath(name);
@@ -185,7 +189,6 @@ TEST_F(ImportTest, TheReportGivesEachCountItsPluralFormOnTheCommandLineAndInTheW
     ImportWindow window({cat}, pages_.path(), counted);
     EXPECT_EQ(window.details->text(), QString::fromUtf8(c.figures));
   }
-  InstallTranslations(QLocale::c());
 }
 
 TEST_F(ImportTest, EveryPageOfAPdfIsNumbered) {
