@@ -1,5 +1,6 @@
 #include "platform/PictureStructure.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pintoola {
@@ -101,9 +102,9 @@ bool WebpWhole(Bytes b) {
   return LittleEndian(b, 4, 4) <= b.size() - 8;
 }
 
-// The first directory (the picture Qt decodes) and every value it keeps outside itself: writers
-// put the directory after the pixels, so a cut file loses it or its last values. Pixels a
-// directory at the front points to past the end are refused by libtiff itself.
+// The first directory (the picture Qt decodes), every value it keeps outside itself and the strips or
+// tiles of its pixels. Writers put the directory before or after the pixels, so a cut file loses
+// its directory, its last values or its last pixels.
 bool TiffWhole(Bytes b) {
   if (b.size() < 8 || !(Starts(b, "II") || Starts(b, "MM"))) return false;
   const bool little = b[0] == 'I';
@@ -121,15 +122,34 @@ bool TiffWhole(Bytes b) {
   if (entries > (b.size() - first) / entrySize || b.size() - first - entries * entrySize < size_t(wide)) return false;
   // Bytes per value of each field type (1 BYTE ... 18 IFD8); 0 for types libtiff ignores.
   static constexpr std::uint8_t kTypeSize[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 0, 0, 8, 8, 8};
+  struct Values {
+    int unit = 0;
+    std::uint64_t count = 0;
+    size_t at = 0;
+  } pieces, lengths;  // where the strips or tiles start, and their lengths
   for (std::uint64_t e = 0; e < entries; ++e) {
-    const size_t at = first + e * entrySize;
-    const std::uint64_t type = number(at + 2, 2);
-    const std::uint64_t count = number(at + 4, wide);
-    const std::uint64_t unit = type < std::size(kTypeSize) ? kTypeSize[type] : 0;
-    if (unit == 0 || count <= std::uint64_t(wide) / unit) continue;  // ignored, or held in the entry
-    if (count > b.size() / unit) return false;
-    const std::uint64_t offset = number(at + 4 + wide, wide);
-    if (offset > b.size() || count * unit > b.size() - offset) return false;
+    const size_t entry = first + e * entrySize;
+    const std::uint64_t tag = number(entry, 2);
+    const std::uint64_t type = number(entry + 2, 2);
+    const std::uint64_t count = number(entry + 4, wide);
+    const int unit = type < std::size(kTypeSize) ? kTypeSize[type] : 0;
+    if (unit == 0) continue;
+    Values values{unit, count, entry + 4 + wide};  // held in the entry when they fit
+    if (count > std::uint64_t(wide) / unit) {
+      if (count > b.size() / unit) return false;
+      const std::uint64_t offset = number(entry + 4 + wide, wide);
+      if (offset > b.size() || count * unit > b.size() - offset) return false;
+      values.at = offset;
+    }
+    if (tag == 273 || tag == 324) pieces = values;  // StripOffsets, TileOffsets
+    if (tag == 279 || tag == 325) lengths = values;  // StripByteCounts, TileByteCounts
+  }
+  const auto whole = [](int unit) { return unit == 2 || unit == 4 || unit == 8; };  // SHORT, LONG, LONG8
+  if (!whole(pieces.unit) || !whole(lengths.unit)) return true;  // without them the file is libtiff's to refuse
+  for (std::uint64_t i = 0; i < std::min(pieces.count, lengths.count); ++i) {
+    const std::uint64_t start = number(pieces.at + i * pieces.unit, pieces.unit);
+    const std::uint64_t length = number(lengths.at + i * lengths.unit, lengths.unit);
+    if (start > b.size() || length > b.size() - start) return false;
   }
   return true;
 }

@@ -84,6 +84,8 @@ class PictureDecoderTest : public ::testing::Test {
     EXPECT_TRUE(test::Convert({png, Path("made.gif")}));
     EXPECT_TRUE(test::Convert({png, QStringLiteral("-endian"), QStringLiteral("MSB"), Path("motorola.tiff")}));
     EXPECT_TRUE(test::Convert({png, QStringLiteral("TIFF64:") + Path("big.tiff")}));
+    EXPECT_TRUE(test::Convert({png, QStringLiteral("-compress"), QStringLiteral("lzw"), QStringLiteral("-define"),
+                               QStringLiteral("tiff:tile-geometry=16x16"), Path("tiled.tiff")}));
     const QByteArray big = test::ReadFile(Path("big.tiff"));
     EXPECT_TRUE(big.startsWith(QByteArray("II+\0", 4)) || big.startsWith(QByteArray("MM\0+", 4))) << "not a BigTIFF";
     QImage transparent(64, 48, QImage::Format_ARGB32);
@@ -104,6 +106,7 @@ class PictureDecoderTest : public ::testing::Test {
         {"intel.tiff", Encoded(picture, "TIFF")},
         {"motorola.tiff", test::ReadFile(Path("motorola.tiff"))},
         {"big.tiff", big},
+        {"tiled.tiff", test::ReadFile(Path("tiled.tiff"))},
         {"front.tiff", test::TiffDirectoryFirst(picture)},
     };
   }
@@ -215,16 +218,13 @@ TEST_F(PictureDecoderTest, EveryPrefixIsCutAndNoneIsReadPastItsEnd) {
   for (const Variant& v : RasterVariants()) {
     QByteArray format = v.name.section('.', -1).toLatin1();
     if (format == "jpg") format = "jpeg";
-    // Only pixels follow the directory at the front (header, nine entries, next offset), and those
-    // libtiff checks itself.
-    const qsizetype structureEnd = v.name == "front.tiff" ? 8 + 2 + 9 * 12 + 4 : v.bytes.size();
     const auto whole = [&](qsizetype length) {
       const std::vector<std::uint8_t> prefix(v.bytes.begin(), v.bytes.begin() + length);
       return IsWholePicture(format.toStdString(), prefix);
     };
     EXPECT_TRUE(whole(v.bytes.size())) << v.name.toStdString();
     for (qsizetype length = 0; length < v.bytes.size(); ++length)
-      if (whole(length) != (length >= structureEnd)) ADD_FAILURE() << v.name.toStdString() << " cut to " << length;
+      if (whole(length)) ADD_FAILURE() << v.name.toStdString() << " cut to " << length;
   }
 }
 
