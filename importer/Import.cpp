@@ -48,6 +48,14 @@ QString WritePage(const pageprep::InkMask& mask, const QString& folder, const QS
   return QFile::decodeName(QByteArray::fromStdString(written));
 }
 
+QString PageFigures(int width, int height, int areas, int gapsClosed) {
+  // One count to a text: a plural form follows a single number.
+  return QCoreApplication::translate("pintoola-import", "%1 × %2 pixels, %3, %4")
+      .arg(QString::number(width), QString::number(height),
+           QCoreApplication::translate("pintoola-import", "%n area(s)", nullptr, areas),
+           QCoreApplication::translate("pintoola-import", "%n gap(s) closed", nullptr, gapsClosed));
+}
+
 QImage TintedAreas(const pageprep::InkMask& mask) {
   QImage image(mask.width, mask.height, QImage::Format_RGB32);
   if (image.isNull()) return image;
@@ -120,7 +128,8 @@ int ImportFiles(const QStringList& files, const QString& folder, const PrepareFu
     }
     const int pages = picture->PageCount();
     for (int index = 0; index < pages; ++index) {
-      const QString which = pages > 1 ? QCoreApplication::translate("pintoola-import", "%1, page %2").arg(file).arg(index + 1) : file;
+      const QString which =
+          pages > 1 ? QCoreApplication::translate("pintoola-import", "%1, page %2").arg(file, QString::number(index + 1)) : file;
       pageprep::GreyImage grey;
       if (!picture->Page(index, grey, error)) {
         err << QCoreApplication::translate("pintoola-import", "%1: %2").arg(which, error) << Qt::endl;
@@ -132,12 +141,8 @@ int ImportFiles(const QStringList& files, const QString& folder, const PrepareFu
         const pageprep::InkMask mask = prepare(grey, report);
         grey = {};
         const QString written = WritePage(mask, folder, PageBaseName(file, index, pages));
-        out << QCoreApplication::translate("pintoola-import", "%1: %2 × %3 pixels, %4 areas, %5 gaps closed")
-                   .arg(written)
-                   .arg(mask.width)
-                   .arg(mask.height)
-                   .arg(report.areas)
-                   .arg(report.gapsClosed)
+        out << QCoreApplication::translate("pintoola-import", "%1: %2")
+                   .arg(written, PageFigures(mask.width, mask.height, report.areas, report.gapsClosed))
             << Qt::endl;
       } catch (const std::bad_alloc&) {
         err << QCoreApplication::translate("pintoola-import", "%1: %2").arg(which, QCoreApplication::translate("pintoola-import", "is too large for the memory available")) << Qt::endl;

@@ -23,6 +23,10 @@ QString PageBaseName(const QString& picturePath, int pageIndex, int pageCount);
 // page is ever replaced. Returns the path written. Throws EPintoolaError.
 QString WritePage(const pageprep::InkMask& mask, const QString& folder, const QString& baseName);
 
+// What the report says of a page: its size, its areas and the gaps the clean-up closed, each count
+// in its plural form (English included: its catalogue holds only such texts).
+QString PageFigures(int width, int height, int areas, int gapsClosed);
+
 // The page with every area a fill stops in tinted its own pale colour and the ink black, so that two
 // areas run together show at a glance.
 QImage TintedAreas(const pageprep::InkMask& mask);

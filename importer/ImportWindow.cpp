@@ -127,14 +127,11 @@ void ImportWindow::ShowNext() {
       ++pageIndex_;
       continue;
     }
-    title->setText(tr("%1 (%2 of %3 pictures)").arg(name).arg(fileIndex_ + 1).arg(files_.size()));
+    // "picture 1 of 1", not "1 of 1 pictures": no plural form needed.
+    title->setText(tr("%1 (picture %2 of %3)").arg(name, QString::number(fileIndex_ + 1), QString::number(files_.size())));
     original->setPixmap(Preview(FromGrey(grey)));
     cleaned->setPixmap(Preview(TintedAreas(mask_)));
-    details->setText(tr("%1 × %2 pixels, %3 areas, %4 gaps closed")
-                         .arg(mask_.width)
-                         .arg(mask_.height)
-                         .arg(report.areas)
-                         .arg(report.gapsClosed));
+    details->setText(PageFigures(mask_.width, mask_.height, report.areas, report.gapsClosed));
     addButton->setEnabled(true);
     skipButton->setEnabled(true);
     return;

@@ -21,6 +21,7 @@
 #include "engine/PageBitmap.h"
 #include "platform/Files.h"
 #include "platform/PageImage.h"
+#include "platform/PictureStructure.h"
 
 namespace pintoola {
 
@@ -246,6 +247,17 @@ void SilencePoppler() {
 
 constexpr qint64 kMaxSvgBytes = 64 << 20;
 
+// Mapped rather than read: the walk touches the file once, and Qt reads it again to decode.
+bool WholeOnDisk(const QString& path, const QByteArray& format) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const std::string_view name(format.constData(), size_t(format.size()));
+  const qint64 size = file.size();
+  if (const uchar* mapped = file.map(0, size)) return IsWholePicture(name, {mapped, size_t(size)});
+  const QByteArray bytes = file.readAll();
+  return IsWholePicture(name, {reinterpret_cast<const uchar*>(bytes.constData()), size_t(bytes.size())});
+}
+
 }  // namespace
 
 std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error) {
@@ -355,7 +367,7 @@ std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error) {
     error = TooLarge(declared.width(), declared.height());
     return nullptr;
   }
-  if (!reader.canRead()) {
+  if (!reader.canRead() || !WholeOnDisk(path, format)) {
     error = Damaged();
     return nullptr;
   }

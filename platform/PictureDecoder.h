@@ -25,9 +25,9 @@ class PictureFile {
   virtual bool Page(int index, pageprep::GreyImage& page, QString& error) = 0;
 };
 
-// Opens and checks the file: what it holds, its declared size, and for an SVG that it names no other
-// file, address or entity (none is ever read). nullptr with the reason (a short phrase such as "is
-// not a picture") in `error`.
+// Opens and checks the file: what it holds, its declared size, that a raster picture is not cut short
+// (PictureStructure.h), and for an SVG that it names no other file, address or entity (none is ever
+// read). nullptr with the reason (a short phrase such as "is not a picture") in `error`.
 std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error);
 
 // The file names' patterns of every format OpenPicture reads, for a file chooser.

@@ -18,11 +18,12 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
   return translators;
 }
 
-void Install(const QLocale& locale, const QString& name, const QString& folder) {
+bool Install(const QLocale& locale, const QString& name, const QString& folder) {
   auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(locale, name, QStringLiteral("_"), folder)) return;
+  if (!translator->load(locale, name, QStringLiteral("_"), folder)) return false;
   QCoreApplication::installTranslator(translator.get());
   Installed().push_back(std::move(translator));
+  return true;
 }
 
 // Error texts the engine and the platform raise, for extraction; they are looked up at display time.
@@ -45,7 +46,9 @@ void Install(const QLocale& locale, const QString& name, const QString& folder) 
 void InstallTranslations(const QLocale& locale) {
   for (const auto& t : Installed()) QCoreApplication::removeTranslator(t.get());
   Installed().clear();
-  Install(locale, QStringLiteral("pintoola"), QStringLiteral(":/i18n"));
+  // English has a catalogue too, of the plural forms the source texts cannot give.
+  if (!Install(locale, QStringLiteral("pintoola"), QStringLiteral(":/i18n")))
+    Install(QLocale(QLocale::English), QStringLiteral("pintoola"), QStringLiteral(":/i18n"));
   Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   // Qt would mirror the windows for a right-to-left language; the fixed layout is not built for that.
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

@@ -237,10 +237,6 @@
         <translation>%1, Seite %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1: %2 × %3 Pixel, %4 Flächen, %5 Lücken geschlossen</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>passt nicht in den verfügbaren Speicher</translation>
     </message>
@@ -251,6 +247,24 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 Pixel, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n Fläche</numerusform>
+            <numerusform>%n Flächen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n Lücke geschlossen</numerusform>
+            <numerusform>%n Lücken geschlossen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +568,6 @@
         <translation>Nicht lesbar: %1 passt nicht in den verfügbaren Speicher</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (Bild %2 von %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 Pixel, %3 Flächen, %4 Lücken geschlossen</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>Kein Bild ausgewählt.</translation>
     </message>
@@ -572,6 +578,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Malbilder hinzugefügt: %1, übersprungen: %2, nicht hinzugefügt: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (Bild %2 von %3)</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>%1, página %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1: %2 × %3 píxeles, %4 zonas, %5 huecos cerrados</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>es demasiado grande para la memoria disponible</translation>
     </message>
@@ -251,6 +247,24 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 píxeles, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n zona</numerusform>
+            <numerusform>%n zonas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n hueco cerrado</numerusform>
+            <numerusform>%n huecos cerrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +568,6 @@
         <translation>No se pudo leer %1: es demasiado grande para la memoria disponible</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (imagen %2 de %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 píxeles, %3 zonas, %4 huecos cerrados</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>No se eligió ninguna imagen.</translation>
     </message>
@@ -572,6 +578,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Dibujos añadidos: %1, omitidos: %2, no añadidos: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (imagen %2 de %3)</translation>
     </message>
 </context>
 </TS>

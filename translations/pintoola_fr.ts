@@ -237,10 +237,6 @@
         <translation>%1, page %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1 : %2 × %3 pixels, %4 zones, %5 trous bouchés</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>est trop grand pour la mémoire disponible</translation>
     </message>
@@ -251,6 +247,24 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 pixels, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n trou bouché</numerusform>
+            <numerusform>%n trous bouchés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +568,6 @@
         <translation>Lecture impossible : %1 est trop grand pour la mémoire disponible</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (image %2 sur %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 pixels, %3 zones, %4 trous bouchés</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>Aucune image choisie.</translation>
     </message>
@@ -572,6 +578,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Coloriages ajoutés : %1, passés : %2, non ajoutés : %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (image %2 sur %3)</translation>
     </message>
 </context>
 </TS>

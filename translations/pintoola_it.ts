@@ -237,10 +237,6 @@
         <translation>%1, pagina %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1: %2 × %3 pixel, %4 zone, %5 interruzioni chiuse</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>è troppo grande per la memoria disponibile</translation>
     </message>
@@ -251,6 +247,24 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Immagini (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 pixel, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n zona</numerusform>
+            <numerusform>%n zone</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n interruzione chiusa</numerusform>
+            <numerusform>%n interruzioni chiuse</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +568,6 @@
         <translation>Impossibile leggere %1: è troppo grande per la memoria disponibile</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (immagine %2 di %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 pixel, %3 zone, %4 interruzioni chiuse</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>Nessuna immagine scelta.</translation>
     </message>
@@ -572,6 +578,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Disegni aggiunti: %1, saltati: %2, non aggiunti: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (immagine %2 di %3)</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>%1, pagina %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1: %2 × %3 pixels, %4 vlakken, %5 gaten gedicht</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>is te groot voor het beschikbare geheugen</translation>
     </message>
@@ -251,6 +247,24 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Afbeeldingen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 pixels, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n vlak</numerusform>
+            <numerusform>%n vlakken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n gat gedicht</numerusform>
+            <numerusform>%n gaten gedicht</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +568,6 @@
         <translation>%1 kon niet worden gelezen: het is te groot voor het beschikbare geheugen</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (afbeelding %2 van %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 pixels, %3 vlakken, %4 gaten gedicht</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>Geen afbeelding gekozen.</translation>
     </message>
@@ -572,6 +578,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Kleurplaten toegevoegd: %1, overgeslagen: %2, niet toegevoegd: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (afbeelding %2 van %3)</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>%1, strona %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1: %2 × %3 pikseli, obszary: %4, zamknięte przerwy: %5</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>nie mieści się w dostępnej pamięci</translation>
     </message>
@@ -251,6 +247,26 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Obrazki (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 pikseli, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n obszar</numerusform>
+            <numerusform>%n obszary</numerusform>
+            <numerusform>%n obszarów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n zamknięta przerwa</numerusform>
+            <numerusform>%n zamknięte przerwy</numerusform>
+            <numerusform>%n zamkniętych przerw</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +570,6 @@
         <translation>Nie udało się odczytać %1: nie mieści się w dostępnej pamięci</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (obrazek %2 z %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 pikseli, obszary: %3, zamknięte przerwy: %4</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>Nie wybrano obrazka.</translation>
     </message>
@@ -572,6 +580,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Dodane kolorowanki: %1, pominięte: %2, niedodane: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (obrazek %2 z %3)</translation>
     </message>
 </context>
 </TS>

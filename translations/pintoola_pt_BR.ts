@@ -237,10 +237,6 @@
         <translation>%1, página %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1: %2 × %3 pixels, %4 áreas, %5 falhas fechadas</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>é grande demais para a memória disponível</translation>
     </message>
@@ -251,6 +247,24 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 pixels, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n área</numerusform>
+            <numerusform>%n áreas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n falha fechada</numerusform>
+            <numerusform>%n falhas fechadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +568,6 @@
         <translation>Não foi possível ler %1: é grande demais para a memória disponível</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (imagem %2 de %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 pixels, %3 áreas, %4 falhas fechadas</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>Nenhuma imagem escolhida.</translation>
     </message>
@@ -572,6 +578,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Desenhos adicionados: %1, pulados: %2, não adicionados: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (imagem %2 de %3)</translation>
     </message>
 </context>
 </TS>

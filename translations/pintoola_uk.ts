@@ -237,10 +237,6 @@
         <translation>%1, сторінка %2</translation>
     </message>
     <message>
-        <source>%1: %2 × %3 pixels, %4 areas, %5 gaps closed</source>
-        <translation>%1: %2 × %3 пікселів, областей: %4, закрито розривів: %5</translation>
-    </message>
-    <message>
         <source>is too large for the memory available</source>
         <translation>не вміщується в доступну пам’ять</translation>
     </message>
@@ -251,6 +247,26 @@
     <message>
         <source>Pictures (%1)</source>
         <translation>Зображення (%1)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3, %4</source>
+        <translation>%1 × %2 пікселів, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s)</source>
+        <translation>
+            <numerusform>%n область</numerusform>
+            <numerusform>%n області</numerusform>
+            <numerusform>%n областей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gap(s) closed</source>
+        <translation>
+            <numerusform>%n закритий розрив</numerusform>
+            <numerusform>%n закриті розриви</numerusform>
+            <numerusform>%n закритих розривів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,14 +570,6 @@
         <translation>Не вдалося прочитати %1: не вміщується в доступну пам’ять</translation>
     </message>
     <message>
-        <source>%1 (%2 of %3 pictures)</source>
-        <translation>%1 (зображення %2 з %3)</translation>
-    </message>
-    <message>
-        <source>%1 × %2 pixels, %3 areas, %4 gaps closed</source>
-        <translation>%1 × %2 пікселів, областей: %3, закрито розривів: %4</translation>
-    </message>
-    <message>
         <source>No picture chosen.</source>
         <translation>Зображення не вибрано.</translation>
     </message>
@@ -572,6 +580,10 @@
     <message>
         <source>Pages added: %1, skipped: %2, not added: %3.</source>
         <translation>Додано розмальовок: %1, пропущено: %2, не додано: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (picture %2 of %3)</source>
+        <translation>%1 (зображення %2 з %3)</translation>
     </message>
 </context>
 </TS>

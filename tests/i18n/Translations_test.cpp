@@ -12,10 +12,12 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "app/ABOUT.h"
 #include "app/PicLibFrm.h"
@@ -36,7 +38,8 @@ namespace {
 const char* const kLanguages[] = {"de", "fr", "es", "it", "nl", "pl", "pt_BR", "uk"};
 
 struct Message {
-  QString context, source, translation;
+  QString context, source;
+  QStringList translations;  // one, or a text with a count's plural forms
   bool unfinished = false;
 };
 
@@ -46,18 +49,22 @@ std::vector<Message> ReadCatalogue(const QString& language) {
   std::vector<Message> out;
   QXmlStreamReader xml(&file);
   QString context;
+  bool numerus = false;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == u"name") {
       context = xml.readElementText();
     } else if (xml.name() == u"message") {
       out.push_back({context, {}, {}});
+      numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
     } else if (xml.name() == u"source") {
       out.back().source = xml.readElementText();
     } else if (xml.name() == u"translation") {
       const auto type = xml.attributes().value(QStringLiteral("type"));
       out.back().unfinished = type == u"unfinished" || type == u"obsolete" || type == u"vanished";
-      out.back().translation = xml.readElementText();
+      if (!numerus) out.back().translations << xml.readElementText();
+    } else if (xml.name() == u"numerusform") {
+      out.back().translations << xml.readElementText();
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -75,7 +82,7 @@ QString Accelerator(const QString& text) {
 
 QStringList Placeholders(const QString& text) {
   QStringList found;
-  static const QRegularExpression marker(QStringLiteral("%\\d"));
+  static const QRegularExpression marker(QStringLiteral("%[\\dn]"));
   for (auto it = marker.globalMatch(text); it.hasNext();) found << it.next().captured();
   found.sort();
   return found;
@@ -87,19 +94,33 @@ class Language {
   ~Language() { InstallTranslations(QLocale::c()); }
 };
 
+// English, the source language, has a catalogue only of the texts with a count, for their plural
+// forms.
 TEST(Catalogues, EveryMessageTranslatedKeepingPlaceholdersAndAccelerators) {
-  for (const char* language : kLanguages) {
+  std::vector<const char*> languages(std::begin(kLanguages), std::end(kLanguages));
+  languages.push_back("en");
+  for (const char* language : languages) {
     SCOPED_TRACE(language);
     const std::vector<Message> messages = ReadCatalogue(QString::fromLatin1(language));
     ASSERT_FALSE(messages.empty());
     for (const Message& m : messages) {
       SCOPED_TRACE((m.context + " / " + m.source).toStdString());
       EXPECT_FALSE(m.unfinished);
-      EXPECT_FALSE(m.translation.trimmed().isEmpty());
-      EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source));
-      EXPECT_EQ(Accelerator(m.translation).isEmpty(), Accelerator(m.source).isEmpty()) << m.translation.toStdString();
+      ASSERT_FALSE(m.translations.isEmpty());
+      if (m.source.contains(QStringLiteral("%n"))) {
+        // Polish and Ukrainian have three forms (1, 2-4, 5 and up), the others two.
+        const bool threeForms = std::string_view(language) == "pl" || std::string_view(language) == "uk";
+        EXPECT_EQ(m.translations.size(), threeForms ? 3 : 2);
+      } else {
+        EXPECT_NE(std::string_view(language), "en") << "the English catalogue holds texts with a count only";
+      }
+      for (const QString& translation : m.translations) {
+        EXPECT_FALSE(translation.trimmed().isEmpty());
+        EXPECT_EQ(Placeholders(translation), Placeholders(m.source)) << translation.toStdString();
+        EXPECT_EQ(Accelerator(translation).isEmpty(), Accelerator(m.source).isEmpty()) << translation.toStdString();
+      }
       if (m.source == u"Do you want to exit Pintoola ?") {
-        EXPECT_TRUE(m.translation.endsWith(u'?')) << "the exit question is a question";
+        EXPECT_TRUE(m.translations[0].endsWith(u'?')) << "the exit question is a question";
       }
     }
   }
@@ -117,11 +138,17 @@ TEST(Catalogues, FollowTheLocaleWithQtsOwnTextsAndEnglishOtherwise) {
     Language brazilian(QLocale(QStringLiteral("pt_BR")));
     EXPECT_EQ(exitQuestion(), QStringLiteral("Quer sair do Pintoola?"));
   }
+  const auto areas = [](int n) { return QCoreApplication::translate("pintoola-import", "%n area(s)", nullptr, n); };
   for (const char* english : {"C", "en_GB", "sw_KE"}) {
     Language none{QLocale(QString::fromLatin1(english))};
     EXPECT_EQ(exitQuestion(), QStringLiteral("Do you want to exit Pintoola ?")) << english;
     EXPECT_EQ(qtYes(), QStringLiteral("&Yes")) << english;
+    EXPECT_EQ(areas(1), QStringLiteral("1 area")) << english << ": English plural forms";
+    EXPECT_EQ(areas(0), QStringLiteral("0 areas")) << english;
   }
+  Language french(QLocale(QStringLiteral("fr_FR")));
+  EXPECT_EQ(areas(0), QStringLiteral("0 zone")) << "French counts nought as one";
+  EXPECT_EQ(areas(2), QStringLiteral("2 zones"));
 }
 
 TEST(Catalogues, ARightToLeftSessionKeepsTheLayoutLeftToRight) {

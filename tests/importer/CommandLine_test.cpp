@@ -17,8 +17,16 @@ struct Outcome {
   QString out, err;
 };
 
-Outcome Import(const QStringList& arguments, const QString& exe = QStringLiteral(PINTOOLA_IMPORT_EXE)) {
+// `locale`, when given, is the session's language (LC_ALL).
+Outcome Import(const QStringList& arguments, const QString& exe = QStringLiteral(PINTOOLA_IMPORT_EXE),
+               const QString& locale = {}) {
   QProcess process;
+  if (!locale.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+  }
   process.start(exe, arguments);
   Outcome run;
   if (!process.waitForFinished(120000)) {
@@ -64,9 +72,11 @@ TEST_F(CommandLine, WritesATwoColourPageWithinTheLimitsAndReportsIt) {
   EXPECT_EQ(run.code, 0) << run.err.toStdString();
   EXPECT_EQ(run.err, "");
   const QRegularExpression line("^" + QRegularExpression::escape(pages_.filePath("ring.bmp")) +
-                                ": (\\d+) × (\\d+) pixels, (\\d+) areas, (\\d+) gaps closed\n$");
+                                ": (\\d+) × (\\d+) pixels, (\\d+) (areas?), (\\d+) (gaps?) closed\n$");
   const QRegularExpressionMatch match = line.match(run.out);
   ASSERT_TRUE(match.hasMatch()) << run.out.toStdString();
+  EXPECT_EQ(match.captured(4), match.captured(3) == "1" ? "area" : "areas");
+  EXPECT_EQ(match.captured(6), match.captured(5) == "1" ? "gap" : "gaps");
 
   PageBitmap page;
   page.LoadFromFile(pages_.filePath("ring.bmp").toStdString());
@@ -87,6 +97,26 @@ TEST_F(CommandLine, WritesATwoColourPageWithinTheLimitsAndReportsIt) {
   EXPECT_GT(black, 1000);
   // Outside the ring and its two halves.
   EXPECT_GE(match.captured(3).toInt(), 3);
+}
+
+TEST_F(CommandLine, ReportsInTheSessionsLanguageWithItsPluralForms) {
+  // Blank paper: one area, no gap.
+  QImage paper(300, 300, QImage::Format_RGB32);
+  paper.fill(Qt::white);
+  const QString picture = Source("paper.png", Png(paper));
+  struct Case {
+    const char* locale;
+    const char* counts;
+  } cases[] = {
+      {"C", ", 1 area, 0 gaps closed\n"},
+      {"en_US.UTF-8", ", 1 area, 0 gaps closed\n"},
+      {"pl_PL.UTF-8", ", 1 obszar, 0 zamkniętych przerw\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Import({"--into", pages_.path(), picture}, QStringLiteral(PINTOOLA_IMPORT_EXE), c.locale);
+    EXPECT_EQ(run.code, 0) << c.locale << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QString::fromUtf8(c.counts))) << c.locale << ": " << run.out.toStdString();
+  }
 }
 
 TEST_F(CommandLine, ExitCodesAndAFailedFileAmongGoodOnes) {

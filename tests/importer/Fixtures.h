@@ -77,23 +77,56 @@ inline QByteArray PngClaiming(const QByteArray& png, uint32_t width, uint32_t he
   return out;
 }
 
-// The JPEG with an EXIF block that tells viewers to turn it (orientation 6: a quarter turn
-// clockwise), inserted right after the start marker.
-inline QByteArray WithExifOrientation(const QByteArray& jpeg, uint16_t orientation) {
+inline QByteArray BigEndian16(uint16_t v) {
+  QByteArray b(2, '\0');
+  b[0] = static_cast<char>(v >> 8);
+  b[1] = static_cast<char>(v & 0xFF);
+  return b;
+}
+
+// The JPEG with an EXIF block, inserted right after the start marker, that tells viewers how to turn
+// it (orientation 1: upright, 6: a quarter turn clockwise) and, when given, holds a thumbnail as
+// cameras write one: a whole JPEG of its own, end marker included.
+inline QByteArray WithExif(const QByteArray& jpeg, uint16_t orientation, const QByteArray& thumbnail = {}) {
   QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);  // big-endian, first directory at 8
-  tiff += QByteArray("\0\x01", 2);              // one entry
-  tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);  // Orientation, SHORT, count 1
-  tiff += static_cast<char>(orientation >> 8);
-  tiff += static_cast<char>(orientation & 0xFF);
-  tiff += QByteArray("\0\0", 2);
-  tiff += QByteArray("\0\0\0\0", 4);  // no next directory
+  tiff += BigEndian16(1) + BigEndian16(0x0112) + BigEndian16(3) + BigEndian32(1);  // Orientation, SHORT
+  tiff += BigEndian16(orientation) + BigEndian16(0);
+  if (thumbnail.isEmpty()) {
+    tiff += BigEndian32(0);  // no next directory
+  } else {
+    // The thumbnail's directory follows at 26 and the thumbnail itself after it, at 56.
+    tiff += BigEndian32(26);
+    tiff += BigEndian16(2) + BigEndian16(0x0201) + BigEndian16(4) + BigEndian32(1) + BigEndian32(56);
+    tiff += BigEndian16(0x0202) + BigEndian16(4) + BigEndian32(1) + BigEndian32(uint32_t(thumbnail.size()));
+    tiff += BigEndian32(0) + thumbnail;
+  }
   const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-  const int length = static_cast<int>(payload.size()) + 2;
-  QByteArray segment("\xFF\xE1", 2);
-  segment += static_cast<char>(length >> 8);
-  segment += static_cast<char>(length & 0xFF);
-  segment += payload;
-  return jpeg.left(2) + segment + jpeg.mid(2);
+  return jpeg.left(2) + "\xFF\xE1" + BigEndian16(uint16_t(payload.size() + 2)) + payload + jpeg.mid(2);
+}
+
+// An 8-bit grey TIFF laid out as some scanners write it, its directory before the pixels (Qt's own
+// writer puts it after them), so that a cut falls in the pixels.
+inline QByteArray TiffDirectoryFirst(const QImage& picture) {
+  const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+  struct Entry {
+    uint16_t tag, type;
+    uint32_t value;
+  };
+  const uint32_t pixels = uint32_t(grey.width() * grey.height());
+  const Entry entries[] = {
+      {256, 3, uint32_t(grey.width())}, {257, 3, uint32_t(grey.height())}, {258, 3, 8},  // size, bits
+      {259, 3, 1}, {262, 3, 1},  // no compression, black is zero
+      {273, 4, 8 + 2 + 9 * 12 + 4}, {277, 3, 1}, {278, 3, uint32_t(grey.height())}, {279, 4, pixels},
+  };
+  QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);
+  tiff += BigEndian16(uint16_t(std::size(entries)));
+  for (const Entry& e : entries) {
+    tiff += BigEndian16(e.tag) + BigEndian16(e.type) + BigEndian32(1);
+    tiff += e.type == 3 ? BigEndian16(uint16_t(e.value)) + BigEndian16(0) : BigEndian32(e.value);
+  }
+  tiff += BigEndian32(0);
+  for (int y = 0; y < grey.height(); ++y) tiff += QByteArray(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+  return tiff;
 }
 
 // A PDF assembled from its objects with a correct cross-reference table.

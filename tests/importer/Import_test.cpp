@@ -11,6 +11,7 @@
 #include "engine/PageBitmap.h"
 #include "importer/ImportWindow.h"
 #include "platform/QtBitmapDecoder.h"
+#include "platform/Translations.h"
 #include "tests/importer/Fixtures.h"
 
 namespace pintoola::importer {
@@ -31,8 +32,16 @@ pageprep::InkMask Threshold(const pageprep::GreyImage& grey, pageprep::PrepRepor
 
 class ImportTest : public ::testing::Test {
  protected:
-  void SetUp() override { PageBitmap::SetCompressedDecoder(&bmpDecoder_); }
-  void TearDown() override { PageBitmap::SetCompressedDecoder(nullptr); }
+  // English as the program speaks it: with its catalogue of plural forms, also after a test that
+  // switched languages.
+  void SetUp() override {
+    PageBitmap::SetCompressedDecoder(&bmpDecoder_);
+    InstallTranslations(QLocale::c());
+  }
+  void TearDown() override {
+    PageBitmap::SetCompressedDecoder(nullptr);
+    InstallTranslations(QLocale::c());
+  }
 
   QString Source(const QString& name, const QByteArray& bytes) {
     const QString path = sources_.filePath(name);
@@ -107,16 +116,28 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
   const QString svg = Source("linked.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='/etc/hostname'/></svg>");
   const QString locked = Source("locked.pdf", test::EncryptedPdf());
   const QString dog = Source("dog.png", Png(test::MarkedPicture(20, 20)));
+  // Downloads that stopped short, one of each format Qt's plugins read (Qt writes no GIF).
+  ASSERT_TRUE(test::Convert({good, sources_.filePath("whole.gif")}));
+  QStringList cut, cutErrors;
+  for (const char* format : {"png", "jpeg", "gif", "webp", "tiff"}) {
+    const QByteArray whole = *format == 'g' ? test::ReadFile(sources_.filePath("whole.gif"))
+                                            : test::Encoded(test::MarkedPicture(40, 30), format);
+    ASSERT_FALSE(whole.isEmpty()) << format;
+    cut << Source(QStringLiteral("cut.") + format, whole.left(whole.size() * 9 / 10));
+    cutErrors << cut.back() + ": is damaged or incomplete\n";
+  }
 
   QString out, err;
-  EXPECT_EQ(Import({empty, good, notPicture, sources_.path(), bomb, svg, locked, dog}, &out, &err), 1);
+  EXPECT_EQ(Import(QStringList{empty, good, notPicture, sources_.path(), bomb, svg, locked} + cut + QStringList{dog}, &out,
+                   &err),
+            1);
   EXPECT_EQ(Pages(), (QStringList{"cat.bmp", "dog.bmp"}));
   EXPECT_EQ(out, Page("cat.bmp") + ": 40 × 30 pixels, 7 areas, 3 gaps closed\n" + Page("dog.bmp") +
                      ": 20 × 20 pixels, 7 areas, 3 gaps closed\n");
   EXPECT_EQ(err, empty + ": is empty\n" + notPicture + ": is not a picture Pintoola can read\n" + sources_.path() +
                      ": is a folder\n" + bomb + ": is too large: 30000 × 30000 pixels, more than 100 million\n" + svg +
                      ": names other files, addresses or entities, which are never read\n" + locked +
-                     ": is protected by a password\n");
+                     ": is protected by a password\n" + cutErrors.join(QString()));
 
   // Again, under the same names: the first pages stay as they are.
   const QByteArray cat = test::ReadFile(Page("cat.bmp"));
@@ -124,6 +145,50 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
   EXPECT_EQ(out, Page("cat 2.bmp") + ": 40 × 30 pixels, 7 areas, 3 gaps closed\n");
   EXPECT_EQ(test::ReadFile(Page("cat.bmp")), cat);
   EXPECT_EQ(test::ReadFile(Page("cat 2.bmp")), cat);
+}
+
+TEST_F(ImportTest, TheReportGivesEachCountItsPluralFormOnTheCommandLineAndInTheWindow) {
+  struct Case {
+    const char* locale;
+    int areas, gaps;
+    const char* figures;
+  } cases[] = {
+      {"C", 1, 1, "40 × 30 pixels, 1 area, 1 gap closed"},
+      {"C", 2, 2, "40 × 30 pixels, 2 areas, 2 gaps closed"},
+      {"C", 0, 0, "40 × 30 pixels, 0 areas, 0 gaps closed"},
+      {"C", 1, 21, "40 × 30 pixels, 1 area, 21 gaps closed"},
+      {"pl_PL", 1, 1, "40 × 30 pikseli, 1 obszar, 1 zamknięta przerwa"},
+      {"pl_PL", 2, 3, "40 × 30 pikseli, 2 obszary, 3 zamknięte przerwy"},
+      {"pl_PL", 5, 12, "40 × 30 pikseli, 5 obszarów, 12 zamkniętych przerw"},
+      {"pl_PL", 22, 0, "40 × 30 pikseli, 22 obszary, 0 zamkniętych przerw"},
+      {"uk_UA", 21, 4, "40 × 30 пікселів, 21 область, 4 закриті розриви"},
+      {"de_DE", 1, 2, "40 × 30 Pixel, 1 Fläche, 2 Lücken geschlossen"},
+      {"fr_FR", 0, 1, "40 × 30 pixels, 0 zone, 1 trou bouché"},
+  };
+  // A name with a placeholder of its own stays as it is.
+  const QString cat = Source("50%2 cat.png", Png(test::MarkedPicture(40, 30)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.figures);
+    InstallTranslations(QLocale(QString::fromLatin1(c.locale)));
+    const PrepareFunction counted = [&](const pageprep::GreyImage& grey, pageprep::PrepReport& report) {
+      pageprep::InkMask mask = Threshold(grey, report);
+      report.areas = c.areas;
+      report.gapsClosed = c.gaps;
+      return mask;
+    };
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    EXPECT_EQ(ImportFiles({cat}, pages_.path(), counted, outStream, errStream), 0);
+    const QStringList written = Pages();
+    ASSERT_EQ(written.size(), 1);
+    const QString separator = QString::fromLatin1(c.locale) == "fr_FR" ? " : " : ": ";
+    EXPECT_EQ(out, Page(written[0]) + separator + QString::fromUtf8(c.figures) + "\n");
+    EXPECT_EQ(err, "");
+    QFile::remove(Page(written[0]));
+
+    ImportWindow window({cat}, pages_.path(), counted);
+    EXPECT_EQ(window.details->text(), QString::fromUtf8(c.figures));
+  }
 }
 
 TEST_F(ImportTest, EveryPageOfAPdfIsNumbered) {

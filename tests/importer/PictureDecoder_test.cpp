@@ -1,12 +1,14 @@
 #include "platform/PictureDecoder.h"
 
 #include <QDir>
+#include <QImageWriter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "engine/PageBitmap.h"
+#include "platform/PictureStructure.h"
 #include "platform/QtBitmapDecoder.h"
 #include "tests/importer/Fixtures.h"
 
@@ -58,6 +60,55 @@ class PictureDecoderTest : public ::testing::Test {
       if (picture->Page(0, page, error)) return QString();
     }
     return error;
+  }
+
+  struct Variant {
+    QString name;
+    QByteArray bytes;
+  };
+  // A whole file of every layout the raster formats come in that the structure check walks
+  // differently, each holding MarkedPicture(64, 48).
+  std::vector<Variant> RasterVariants() {
+    const QImage picture = MarkedPicture(64, 48);
+    QByteArray progressive;
+    {
+      QBuffer buffer(&progressive);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter writer(&buffer, "jpeg");
+      writer.setProgressiveScanWrite(true);
+      EXPECT_TRUE(writer.write(picture));
+    }
+    EXPECT_TRUE(progressive.contains("\xFF\xC2") && progressive.count("\xFF\xDA") > 1)
+        << "the fixture is not a progressive JPEG of several scans";
+    const QString png = Write("source.png", Encoded(picture, "PNG"));
+    EXPECT_TRUE(test::Convert({png, Path("made.gif")}));
+    EXPECT_TRUE(test::Convert({png, QStringLiteral("-endian"), QStringLiteral("MSB"), Path("motorola.tiff")}));
+    EXPECT_TRUE(test::Convert({png, QStringLiteral("TIFF64:") + Path("big.tiff")}));
+    EXPECT_TRUE(test::Convert({png, QStringLiteral("-compress"), QStringLiteral("lzw"), QStringLiteral("-define"),
+                               QStringLiteral("tiff:tile-geometry=16x16"), Path("tiled.tiff")}));
+    const QByteArray big = test::ReadFile(Path("big.tiff"));
+    EXPECT_TRUE(big.startsWith(QByteArray("II+\0", 4)) || big.startsWith(QByteArray("MM\0+", 4))) << "not a BigTIFF";
+    QImage transparent(64, 48, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    QPainter(&transparent).fillRect(0, 0, 12, 12, Qt::black);
+    return {
+        {"baseline.jpg", Encoded(picture, "JPEG", 90)},
+        {"progressive.jpg", progressive},
+        {"grey.jpg", Encoded(picture.convertToFormat(QImage::Format_Grayscale8), "JPEG", 90)},
+        // Its thumbnail's end marker comes long before the picture's own.
+        {"exif.jpg", test::WithExif(Encoded(picture, "JPEG", 90), 1, Encoded(MarkedPicture(16, 12), "JPEG", 50))},
+        {"picture.png", Encoded(picture, "PNG")},
+        {"alpha.png", Encoded(transparent, "PNG")},
+        {"made.gif", test::ReadFile(Path("made.gif"))},
+        {"lossless.webp", Encoded(picture, "WEBP", 100)},
+        {"lossy.webp", Encoded(picture, "WEBP", 50)},
+        {"alpha.webp", Encoded(transparent, "WEBP", 100)},
+        {"intel.tiff", Encoded(picture, "TIFF")},
+        {"motorola.tiff", test::ReadFile(Path("motorola.tiff"))},
+        {"big.tiff", big},
+        {"tiled.tiff", test::ReadFile(Path("tiled.tiff"))},
+        {"front.tiff", test::TiffDirectoryFirst(picture)},
+    };
   }
 
   QTemporaryDir dir_;
@@ -125,7 +176,7 @@ TEST_F(PictureDecoderTest, TransparencyBecomesWhitePaper) {
 TEST_F(PictureDecoderTest, ExifOrientationTurnsTheJpeg) {
   // Stored 64 x 32 with the mark top-left; shown a quarter turn clockwise it is 32 x 64 with the
   // mark top-right.
-  const QByteArray jpeg = test::WithExifOrientation(Encoded(MarkedPicture(64, 32), "JPEG", 95), 6);
+  const QByteArray jpeg = test::WithExif(Encoded(MarkedPicture(64, 32), "JPEG", 95), 6);
   const auto pages = Decode(Write("turned.jpg", jpeg));
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].width, 32);
@@ -145,6 +196,35 @@ TEST_F(PictureDecoderTest, GifGivesItsFirstFrameAndCmykJpegReads) {
     ASSERT_EQ(pages.size(), 1u) << name;
     EXPECT_EQ(pages[0].width, 40) << name;
     ExpectMarkTopLeft(pages[0], name);
+  }
+}
+
+TEST_F(PictureDecoderTest, WholeFilesReadInEveryLayoutWithOrWithoutBytesAfterTheirEnd) {
+  for (const Variant& v : RasterVariants()) {
+    for (const QByteArray& after : {QByteArray(), QByteArray("\0\0\0\0 left by a download manager", 32)}) {
+      const std::string what = v.name.toStdString() + (after.isEmpty() ? "" : " with bytes after its end");
+      const auto pages = Decode(Write(v.name, v.bytes + after));
+      ASSERT_EQ(pages.size(), 1u) << what;
+      EXPECT_EQ(pages[0].width, 64) << what;
+      EXPECT_EQ(pages[0].height, 48) << what;
+      ExpectMarkTopLeft(pages[0], what.c_str());
+    }
+  }
+}
+
+// Each prefix in a buffer of its own size, so that the sanitizer sees any read past the end (a mapped
+// file would hide it in the rest of its page).
+TEST_F(PictureDecoderTest, EveryPrefixIsCutAndNoneIsReadPastItsEnd) {
+  for (const Variant& v : RasterVariants()) {
+    QByteArray format = v.name.section('.', -1).toLatin1();
+    if (format == "jpg") format = "jpeg";
+    const auto whole = [&](qsizetype length) {
+      const std::vector<std::uint8_t> prefix(v.bytes.begin(), v.bytes.begin() + length);
+      return IsWholePicture(format.toStdString(), prefix);
+    };
+    EXPECT_TRUE(whole(v.bytes.size())) << v.name.toStdString();
+    for (qsizetype length = 0; length < v.bytes.size(); ++length)
+      if (whole(length)) ADD_FAILURE() << v.name.toStdString() << " cut to " << length;
   }
 }
 
@@ -201,10 +281,11 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
   QFile::remove(Path("missing.png"));
 
   struct Case {
-    const char* name;
+    QString name;
     QByteArray bytes;  // null: leave the path as it is
     const char* reason;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"missing.png", {}, "cannot be read: No such file or directory"},
       {"folder.png", {}, "is a folder"},
       {"empty.png", QByteArray(""), "is empty"},
@@ -217,9 +298,16 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
       {"broken.pdf", QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog >>\n"), "is a damaged PDF"},
       {"packed.svg", QByteArray("\x1F\x8B\x08\0\0\0\0\0", 8), "is not a picture Pintoola can read"},
   };
+  // Cut as a download stops: in the middle, near the end, and short of the last bytes only.
+  for (const Variant& v : RasterVariants()) {
+    const qsizetype size = v.bytes.size();
+    for (qsizetype length : {size / 2, size * 9 / 10, size - 2, size - 1})
+      cases.push_back({QStringLiteral("cut %1 of %2 ").arg(length).arg(size) + v.name, v.bytes.left(length),
+                       "is damaged or incomplete"});
+  }
   for (const Case& c : cases) {
     const QString path = c.bytes.isNull() ? Path(c.name) : Write(c.name, c.bytes);
-    EXPECT_EQ(Refusal(path).toStdString(), c.reason) << c.name;
+    EXPECT_EQ(Refusal(path).toStdString(), c.reason) << c.name.toStdString();
   }
 }
 

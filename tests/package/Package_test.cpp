@@ -288,6 +288,24 @@ TEST_F(Package, BuildsPassesChecksAndServesEveryAccountUntilPurgedKeepingProject
     EXPECT_EQ(QImage(icon).size(), QSize(size, size)) << icon.toStdString();
   }
 
+  // Both manual pages, in English and in each language of the program, rendering without a warning
+  // on a terminal that shows every script.
+  QProcessEnvironment manEnv = QProcessEnvironment::systemEnvironment();
+  manEnv.insert("MANWIDTH", "80");
+  manEnv.insert("LC_ALL", "C.UTF-8");
+  for (const char* page : {"pintoola", "pintoola-import"}) {
+    QStringList pages = {QString("/usr/share/man/man1/%1.1.gz").arg(page)};
+    for (const char* language : {"de", "es", "fr", "it", "nl", "pl", "pt_BR", "uk"})
+      pages << QString("/usr/share/man/%1/man1/%2.1.gz").arg(language, page);
+    for (const QString& manual : pages) {
+      ASSERT_TRUE(contents.contains(manual)) << manual.toStdString();
+      const Result rendered =
+          Execute("sh", {"-c", "man --warnings -l \"$0\" >/dev/null", unpacked.path() + manual}, 60, manEnv);
+      EXPECT_EQ(rendered.code, 0) << manual.toStdString();
+      EXPECT_EQ(rendered.output, "") << manual.toStdString();
+    }
+  }
+
   QSet<QString> existedBefore;
   for (const QString& path : contents)
     if (Exists(path)) existedBefore.insert(path);
