@@ -20,12 +20,7 @@ using art::BundledPage;
 
 constexpr int kLine = 5;  // the bundled pages' outline width at their own size
 // Breaks are cut where the areas on both sides are at least `room` wide across the line, and only
-// seeds with paper all round them for room / 2 are cut next to and checked. Narrower strips (a
-// rim's, a ladder's between its rungs) are bridged where the cut leaves a stroke's end or a stub
-// facing the other side's; where it takes a small window's whole side, or a curve's aslant so that
-// about three line widths of it go, some still leak: with a room of 10 and breaks of up to 10 on
-// every page, 16 of 262 seeds at 400 pixels, 11 at 1600 and 11 at scan size (a third of them
-// Castle's windows).
+// seeds with paper all round them for room / 2 are cut next to and checked.
 std::vector<QPoint> Roomy(const QImage& page, const std::vector<QPoint>& seeds, int room) {
   std::vector<QPoint> roomy;
   const int r = room / 2;
@@ -96,19 +91,26 @@ int CutBreaks(QImage& image, const std::vector<QPoint>& seeds, const std::vector
     const QRect r = best.cut;
     if (std::any_of(cuts.begin(), cuts.end(), [&](const QRect& c) { return c.adjusted(-20, -20, 20, 20).intersects(r); }))
       continue;
-    // Only one line may pass through the cut: each row (or column) across holds one run of ink.
-    bool single = true;
+    // Only one line may pass through the cut, and it must go on beyond both sides of it: each row
+    // (or column) across, from a line's width before the cut to a line's width after it, holds one
+    // run of ink no longer than a line is thick, clear of the cut's sides. Where it does not, the
+    // cut takes a corner or a short side whole, and the break it leaves is wider than the cut.
     const bool rows = best.rows;
-    for (int a = 0; a < (rows ? r.height() : r.width()) && single; ++a) {
-      int runs = 0;
-      bool previous = false;
-      for (int b = 0; b < (rows ? r.width() : r.height()); ++b) {
+    const int along = rows ? r.height() : r.width(), across = rows ? r.width() : r.height();
+    auto crossedOnce = [&](int a) {
+      int runs = 0, length = 0;
+      bool previous = false, edge = false;
+      for (int b = 0; b < across; ++b) {
         const bool now = rows ? ink(r.left() + b, r.top() + a) : ink(r.left() + a, r.top() + b);
         runs += now && !previous;
+        length += now;
+        edge = edge || (now && (b == 0 || b == across - 1));
         previous = now;
       }
-      single = runs == 1;
-    }
+      return runs == 1 && length <= kLine + 2 && !edge;
+    };
+    bool single = true;
+    for (int a = -kLine; a < along + kLine && single; ++a) single = crossedOnce(a);
     if (!single) continue;
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x)
@@ -275,14 +277,13 @@ TEST_P(DegradedPages, KeepTheirUnbrokenAreasWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DegradedPages,
-                         // Breaks up to twice the line width, every other one at twice. Shrunk to
-                         // 400 pixels, a line is 2.7 pixels thick and its break's ends blur away by a
-                         // pixel each: a break of 8 there already arrives at over twice the line
-                         // width, and of the breaks of 10 one (a circle on Butterfly's wing, cut
-                         // where it runs aslant) still leaks.
-                         ::testing::Values(Degraded{"Small", QSize(400, 380), 1, 4 * kLine, 1, {8, 2, 8, 4, 8, 6}},
-                                           Degraded{"Large", QSize(1600, 1500), 2, 4 * kLine, 2, {10, 2, 10, 4, 10, 6, 10, 8}},
-                                           // A page's drawing at 300 dots to the inch, breaks cut into strips too.
+                         // Breaks up to twice the line width, every other one at twice, into strips
+                         // as narrow as a ladder's between its rungs. Shrunk to 400 pixels, a line is
+                         // 2.7 pixels thick and its break's ends blur away by a pixel each, so the
+                         // breaks arrive at over twice the line width.
+                         ::testing::Values(Degraded{"Small", QSize(400, 380), 1, 2 * kLine, 1, {10, 2, 10, 4, 10, 6}},
+                                           Degraded{"Large", QSize(1600, 1500), 2, 2 * kLine, 2, {10, 2, 10, 4, 10, 6, 10, 8}},
+                                           // A page's drawing at 300 dots to the inch.
                                            Degraded{"Scan", QSize(3000, 2800), 3, 2 * kLine, 4, {10, 2, 10, 4, 10, 6, 10, 8}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
