@@ -58,7 +58,8 @@ translations: deps
 	cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release -DPINTOOLA_BENCH=ON -DPINTOOLA_TESTS=OFF
 	cmake --build $(BUILD_RELEASE) --target update_translations
 
-# The page reader under libFuzzer for FUZZ_SECONDS over the seed corpus and the kept findings.
+# The readers of untrusted input under libFuzzer (the page reader, the importer's whole-file check,
+# the picture clean-up), each for FUZZ_SECONDS over its seeds and kept findings.
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPINTOOLA_FUZZ=ON
