@@ -2,19 +2,19 @@
 // time, the resident memory a step adds (extra_MB: the peak during the runs above the resident size
 // before them), and how far a result lies from the drawing (threshold) or from ours (the others).
 // Leptonica keeps a mask at one bit a pixel and a grey picture in big-endian words; the conversions
-// from and to our byte-per-pixel bitmaps are timed on their own, the steps without them.
+// from and to our byte-per-pixel bitmaps are timed on their own and left out of the pairs.
 #include <benchmark/benchmark.h>
 #include <leptonica/allheaders.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "bench/PageScans.h"
 #include "bench/Resident.h"
+#include "pageprep/Pix.h"
 #include "pageprep/Steps.h"
 
 namespace {
@@ -22,15 +22,10 @@ namespace {
 using namespace pintoola::pageprep;
 namespace scans = pintoola::bench;
 
-struct PixFree {
-  void operator()(PIX* pix) const { pixDestroy(&pix); }
-};
-using Pix = std::unique_ptr<PIX, PixFree>;
+// ---- Conversions (the masks' are in pageprep/Pix.h) ---------------------------------------------
 
-// ---- Conversions ---------------------------------------------------------------------------------
-
-Pix GreyToPix(const GreyImage& grey) {
-  Pix pix(pixCreateNoInit(grey.width, grey.height, 8));
+PixPtr GreyToPix(const GreyImage& grey) {
+  PixPtr pix = Made(pixCreateNoInit(grey.width, grey.height, 8));
   const int wpl = pixGetWpl(pix.get());
   l_uint32* data = pixGetData(pix.get());
   for (int y = 0; y < grey.height; ++y) {
@@ -50,51 +45,9 @@ Pix GreyToPix(const GreyImage& grey) {
   return pix;
 }
 
-// Eight mask bytes of 0 or 1 into one byte, the first pixel in the top bit.
-inline std::uint32_t PackEight(const std::uint8_t* in) {
-  std::uint64_t bytes;
-  std::memcpy(&bytes, in, 8);
-  return static_cast<std::uint32_t>((bytes * 0x8040201008040201ull) >> 56);
-}
-
-Pix MaskToPix(const InkMask& mask) {
-  Pix pix(pixCreateNoInit(mask.width, mask.height, 1));
-  const int wpl = pixGetWpl(pix.get());
-  l_uint32* data = pixGetData(pix.get());
-  for (int y = 0; y < mask.height; ++y) {
-    const std::uint8_t* in = mask.ink.data() + static_cast<size_t>(y) * mask.width;
-    l_uint32* out = data + static_cast<size_t>(y) * wpl;
-    const int whole = mask.width / 32;
-    for (int i = 0; i < whole; ++i, in += 32)
-      out[i] = PackEight(in) << 24 | PackEight(in + 8) << 16 | PackEight(in + 16) << 8 | PackEight(in + 24);
-    if (whole < wpl) {  // the rest of the row, the pad bits clear
-      out[whole] = 0;
-      for (int x = 0; x < mask.width % 32; ++x) out[whole] |= static_cast<l_uint32>(in[x] != 0) << (31 - x);
-    }
-  }
-  return pix;
-}
-
 InkMask PixToMask(PIX* pix) {
-  static const auto spread = [] {
-    std::array<std::uint64_t, 256> table{};
-    for (int b = 0; b < 256; ++b)
-      for (int k = 0; k < 8; ++k) table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1) << (8 * k);
-    return table;
-  }();
-  const int w = pixGetWidth(pix), h = pixGetHeight(pix), wpl = pixGetWpl(pix);
-  InkMask mask{w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h)};
-  const l_uint32* data = pixGetData(pix);
-  for (int y = 0; y < h; ++y) {
-    const l_uint32* in = data + static_cast<size_t>(y) * wpl;
-    std::uint8_t* out = mask.ink.data() + static_cast<size_t>(y) * w;
-    int x = 0;
-    for (; x + 32 <= w; x += 32) {
-      const l_uint32 word = in[x / 32];
-      for (int k = 0; k < 4; ++k) std::memcpy(out + x + 8 * k, &spread[(word >> (24 - 8 * k)) & 0xff], 8);
-    }
-    for (; x < w; ++x) out[x] = (in[x / 32] >> (31 - x % 32)) & 1;
-  }
+  InkMask mask;
+  pintoola::pageprep::PixToMask(pix, mask);
   return mask;
 }
 
@@ -177,7 +130,7 @@ BENCHMARK_CAPTURE(BM_ConvertMaskToPix1, a4_page, &a4, true)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_ConvertMaskToPix1, p1000_page, &p1000, true)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertPix1ToMask(benchmark::State& state, Input* in, bool page) {
-  const Pix pix = MaskToPix(page ? in->Page() : in->Source());
+  const PixPtr pix = MaskToPix(page ? in->Page() : in->Source());
   ExtraMemory memory;
   for (auto _ : state) benchmark::DoNotOptimize(PixToMask(pix.get()));
   memory.Report(state);
@@ -201,15 +154,15 @@ void BM_OursBinarise(benchmark::State& state, Input* in) {
 // Runs `threshold` on the picture as an 8-bit PIX, timing it without the conversion.
 template <typename Threshold>
 void LeptonicaThreshold(benchmark::State& state, Input* in, Threshold&& threshold) {
-  const Pix grey = GreyToPix(in->picture());
+  const PixPtr grey = GreyToPix(in->picture());
   const InkMask& drawing = in->drawing();
   ExtraMemory memory;
   for (auto _ : state) {
-    Pix ink(threshold(grey.get()));
+    PixPtr ink(threshold(grey.get()));
     benchmark::DoNotOptimize(ink.get());
   }
   memory.Report(state);
-  const Pix ink(threshold(grey.get()));
+  const PixPtr ink(threshold(grey.get()));
   WrongPixels(state, PixToMask(ink.get()), drawing);
 }
 
@@ -302,7 +255,7 @@ double LeptonicaRunMedian(PIX* pix) {
   return kLongest;
 }
 void BM_LeptRunHistogram(benchmark::State& state, Input* in, bool page) {
-  const Pix pix = MaskToPix(page ? in->Page() : in->Source());
+  const PixPtr pix = MaskToPix(page ? in->Page() : in->Source());
   ExtraMemory memory;
   for (auto _ : state) benchmark::DoNotOptimize(LeptonicaRunMedian(pix.get()));
   memory.Report(state);
@@ -310,7 +263,7 @@ void BM_LeptRunHistogram(benchmark::State& state, Input* in, bool page) {
 }
 // Stroke width from the distance function (pixFindStrokeWidth).
 void BM_LeptStrokeWidth(benchmark::State& state, Input* in, bool page) {
-  const Pix pix = MaskToPix(page ? in->Page() : in->Source());
+  const PixPtr pix = MaskToPix(page ? in->Page() : in->Source());
   auto width = [&] {
     l_float32 w = 0;
     NUMA* histogram = nullptr;
@@ -345,18 +298,18 @@ void BM_OursReduceArea(benchmark::State& state, Input* in) {
 // counts the page pixels where it differs from ours.
 template <typename Reduce>
 void LeptonicaReduce(benchmark::State& state, Input* in, int depth, Reduce&& reduce) {
-  Pix source = MaskToPix(in->Source());
+  PixPtr source = MaskToPix(in->Source());
   if (depth == 8) source.reset(pixConvert1To8(nullptr, source.get(), 255, 0));
   const Size size = in->PageSize();
   const double sx = static_cast<double>(size.width) / in->Source().width;
   const double sy = static_cast<double>(size.height) / in->Source().height;
   ExtraMemory memory;
   for (auto _ : state) {
-    Pix page(reduce(source.get(), sx, sy));
+    PixPtr page(reduce(source.get(), sx, sy));
     benchmark::DoNotOptimize(page.get());
   }
   memory.Report(state);
-  const Pix page(reduce(source.get(), sx, sy));
+  const PixPtr page(reduce(source.get(), sx, sy));
   state.counters["differ_px"] = Differing(PixToMask(page.get()), in->Page());  // -1: another size
   state.counters["width"] = pixGetWidth(page.get());
   state.counters["height"] = pixGetHeight(page.get());
@@ -365,13 +318,13 @@ void LeptonicaReduce(benchmark::State& state, Input* in, int depth, Reduce&& red
 constexpr int kHalfInk = 128;  // pixThresholdToBinary: ink below the level
 void BM_LeptScaleToGrayThreshold(benchmark::State& state, Input* in) {
   LeptonicaReduce(state, in, 1, [](PIX* source, double, double sy) {
-    const Pix grey(pixScaleToGray(source, static_cast<l_float32>(sy)));
+    const PixPtr grey(pixScaleToGray(source, static_cast<l_float32>(sy)));
     return pixThresholdToBinary(grey.get(), kHalfInk);
   });
 }
 void BM_LeptScaleAreaMapThreshold(benchmark::State& state, Input* in) {
   LeptonicaReduce(state, in, 8, [](PIX* source, double sx, double sy) {
-    const Pix grey(pixScaleAreaMap(source, static_cast<l_float32>(sx), static_cast<l_float32>(sy)));
+    const PixPtr grey(pixScaleAreaMap(source, static_cast<l_float32>(sx), static_cast<l_float32>(sy)));
     return pixThresholdToBinary(grey.get(), kHalfInk);
   });
 }
@@ -392,104 +345,48 @@ REDUCE_CASES(BM_LeptScaleBinary);
 // Rank reduction halves each side per level, so it reaches 620 x 877 from the A4 scan, not the
 // page's 495 x 700: its time is for scale only.
 void BM_LeptReduceRankCascade4x(benchmark::State& state) {
-  const Pix source = MaskToPix(a4.Source());
+  const PixPtr source = MaskToPix(a4.Source());
   ExtraMemory memory;
   for (auto _ : state) {
-    Pix page(pixReduceRankBinaryCascade(source.get(), 1, 1, 0, 0));
+    PixPtr page(pixReduceRankBinaryCascade(source.get(), 1, 1, 0, 0));
     benchmark::DoNotOptimize(page.get());
   }
   memory.Report(state);
 }
 BENCHMARK(BM_LeptReduceRankCascade4x)->Unit(benchmark::kMillisecond);
 
-// ---- 4, 5, 8. Components at the page's size ------------------------------------------------------
+// ---- 4, 5, 8. Components at the page's size -------------------------------------------------------
 
+// The steps as PreparePage calls them, now through Leptonica, the conversions included. Our own
+// search they replaced (a flood fill on a byte a pixel) was timed against Leptonica's by this file
+// as it was at 5886f6d; BENCHMARKS.md has the figures.
 template <typename Step>
-void OursOnPage(benchmark::State& state, Input* in, Step&& step) {
+void StepOnPage(benchmark::State& state, Input* in, Step&& step) {
   const InkMask& page = in->Page();
   ExtraMemory memory;
   for (auto _ : state) benchmark::DoNotOptimize(step(page));
   memory.Report(state);
 }
-// Runs `step` on the page as a PIX; the result, a PIX or a count, is compared with ours.
-template <typename Step, typename Ours>
-void LeptonicaOnPage(benchmark::State& state, Input* in, Step&& step, Ours&& ours) {
-  const Pix page = MaskToPix(in->Page());
-  ExtraMemory memory;
-  for (auto _ : state) benchmark::DoNotOptimize(step(page.get()));
-  memory.Report(state);
-  auto result = step(page.get());
-  if constexpr (std::is_same_v<decltype(result), Pix>) {
-    state.counters["differ_px"] = Differing(PixToMask(result.get()), ours(in->Page()));
-  } else {
-    state.counters["differ"] = static_cast<double>(result) - ours(in->Page());
-  }
+void BM_StepRemoveSpecks(benchmark::State& state, Input* in) {
+  StepOnPage(state, in, [](const InkMask& page) { return RemoveSpecks(page, kSpeckPixels); });
 }
-
-InkMask OursRemoveSpecks(const InkMask& page) { return RemoveSpecks(page, kSpeckPixels); }
-Pix LeptRemoveSpecks(PIX* page) {
-  return Pix(pixSelectByArea(page, kSpeckPixels, 8, L_SELECT_IF_GT, nullptr));
+void BM_StepFillPinholes(benchmark::State& state, Input* in) {
+  StepOnPage(state, in, [](const InkMask& page) { return FillPinholes(page, kPinholePixels); });
 }
-InkMask OursFillPinholes(const InkMask& page) { return FillPinholes(page, kPinholePixels); }
-Pix LeptFillPinholes(PIX* page) {
-  const Pix paper(pixInvert(nullptr, page));
-  const Pix holes(pixSelectByArea(paper.get(), kPinholePixels, 4, L_SELECT_IF_LTE, nullptr));
-  return Pix(pixOr(nullptr, page, holes.get()));
-}
-int LeptCountAreas(PIX* page) {
-  const Pix paper(pixInvert(nullptr, page));
-  l_int32 areas = 0;
-  pixCountConnComp(paper.get(), 4, &areas);
-  return areas;
-}
-// A 32-bit label per pixel, the areas numbered from 1 in the order their first pixels come.
-Pix LeptLabelAreas(PIX* page) {
-  const Pix paper(pixInvert(nullptr, page));
-  return Pix(pixConnCompTransform(paper.get(), 4, 32));
-}
-std::vector<int> OursLabelAreas(const InkMask& page) {
-  int areas = 0;
-  return LabelAreas(page, areas);
-}
-
-void BM_OursRemoveSpecks(benchmark::State& state, Input* in) { OursOnPage(state, in, OursRemoveSpecks); }
-void BM_LeptSelectByArea(benchmark::State& state, Input* in) {
-  LeptonicaOnPage(state, in, LeptRemoveSpecks, OursRemoveSpecks);
-}
-void BM_OursFillPinholes(benchmark::State& state, Input* in) { OursOnPage(state, in, OursFillPinholes); }
-void BM_LeptFillPinholes(benchmark::State& state, Input* in) {
-  LeptonicaOnPage(state, in, LeptFillPinholes, OursFillPinholes);
-}
-void BM_OursCountAreas(benchmark::State& state, Input* in) { OursOnPage(state, in, CountAreas); }
-void BM_LeptCountConnComp(benchmark::State& state, Input* in) { LeptonicaOnPage(state, in, LeptCountAreas, CountAreas); }
-void BM_OursLabelAreas(benchmark::State& state, Input* in) { OursOnPage(state, in, OursLabelAreas); }
-void BM_LeptConnCompTransform(benchmark::State& state, Input* in) {
-  const Pix page = MaskToPix(in->Page());
-  ExtraMemory memory;
-  for (auto _ : state) benchmark::DoNotOptimize(LeptLabelAreas(page.get()));
-  memory.Report(state);
-  // Same numbering: Leptonica's label minus one is ours, ink 0 in its and -1 in ours.
-  const Pix labels = LeptLabelAreas(page.get());
-  const std::vector<int> ours = OursLabelAreas(in->Page());
-  const int w = in->Page().width;
-  double differ = 0;
-  for (size_t i = 0; i < ours.size(); ++i) {
-    const l_uint32* row = pixGetData(labels.get()) + (i / w) * pixGetWpl(labels.get());
-    differ += static_cast<int>(row[i % w]) - 1 != ours[i];
-  }
-  state.counters["differ_px"] = differ;
+void BM_StepCountAreas(benchmark::State& state, Input* in) { StepOnPage(state, in, CountAreas); }
+void BM_StepLabelAreas(benchmark::State& state, Input* in) {
+  StepOnPage(state, in, [](const InkMask& page) {
+    int areas = 0;
+    return LabelAreas(page, areas);
+  });
 }
 #define PAGE_CASES(bm)                                           \
   BENCHMARK_CAPTURE(bm, a4, &a4)->Unit(benchmark::kMillisecond); \
   BENCHMARK_CAPTURE(bm, p1000, &p1000)->Unit(benchmark::kMillisecond)
-PAGE_CASES(BM_OursRemoveSpecks);
-PAGE_CASES(BM_LeptSelectByArea);
-PAGE_CASES(BM_OursFillPinholes);
-PAGE_CASES(BM_LeptFillPinholes);
-PAGE_CASES(BM_OursCountAreas);
-PAGE_CASES(BM_LeptCountConnComp);
-PAGE_CASES(BM_OursLabelAreas);
-PAGE_CASES(BM_LeptConnCompTransform);
+PAGE_CASES(BM_StepRemoveSpecks);
+PAGE_CASES(BM_StepFillPinholes);
+PAGE_CASES(BM_StepCountAreas);
+PAGE_CASES(BM_StepLabelAreas);
 
 // ---- 6. Closing with a disk ----------------------------------------------------------------------
 
@@ -519,11 +416,11 @@ std::unique_ptr<SEL, SelFree> Disk(double radius) {
   return sel;
 }
 void BM_LeptCloseSafeDisk(benchmark::State& state, Input* in) {
-  const Pix page = MaskToPix(in->Page());
+  const PixPtr page = MaskToPix(in->Page());
   const auto disk = Disk(static_cast<double>(state.range(0)));
   ExtraMemory memory;
   for (auto _ : state) {
-    Pix closed(pixCloseSafe(nullptr, page.get(), disk.get()));
+    PixPtr closed(pixCloseSafe(nullptr, page.get(), disk.get()));
     benchmark::DoNotOptimize(closed.get());
   }
   memory.Report(state);
