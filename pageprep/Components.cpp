@@ -47,15 +47,17 @@ std::vector<int> LabelAreas(const InkMask& mask, int& areas) {
   std::vector<int> label(mask.ink.size(), -1);
   if (label.empty()) return label;
   const PixPtr ink = MaskToPix(mask);
-  // Leptonica numbers the areas from 1 (0 ink) in the order of their first pixels, as ours do from 0.
-  const PixPtr numbers = Made(pixConnCompTransform(Paper(ink.get()).get(), 4, 32));
-  const int w = mask.width, wpl = pixGetWpl(numbers.get());
-  const l_uint32* data = pixGetData(numbers.get());
+  // Leptonica numbers the areas from 1 (0 ink) in the order of their first pixels, as ours do from 0,
+  // in 8, 16 or 32 bits a pixel, the fewest that hold the count.
+  const PixPtr numbers = Made(pixConnCompTransform(Paper(ink.get()).get(), 4, 0));
+  const int w = mask.width, wpl = pixGetWpl(numbers.get()), depth = pixGetDepth(numbers.get());
+  l_uint32* data = pixGetData(numbers.get());
   for (int y = 0; y < mask.height; ++y) {
-    const l_uint32* row = data + static_cast<size_t>(y) * wpl;
+    l_uint32* row = data + static_cast<size_t>(y) * wpl;
     int* out = label.data() + static_cast<size_t>(y) * w;
     for (int x = 0; x < w; ++x) {
-      out[x] = static_cast<int>(row[x]) - 1;
+      const l_uint32 number = depth == 8 ? GET_DATA_BYTE(row, x) : depth == 16 ? GET_DATA_TWO_BYTES(row, x) : row[x];
+      out[x] = static_cast<int>(number) - 1;
       if (out[x] >= areas) areas = out[x] + 1;
     }
   }

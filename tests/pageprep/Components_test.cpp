@@ -69,6 +69,25 @@ TEST(LabelAreas, NumbersAreasByTheirFirstPixelInkIsMinusOne) {
   }
 }
 
+// Past 255 and 65535 areas Leptonica's numbers take 16 and 32 bits.
+TEST(LabelAreas, ManyAreasKeepTheirNumbers) {
+  for (const int across : {20, 300}) {
+    const int down = across == 20 ? 15 : 250;  // 300 and 75000 cells of one paper pixel
+    InkMask grid = Blank(2 * across + 1, 2 * down + 1);
+    for (auto& v : grid.ink) v = 1;
+    for (int j = 0; j < down; ++j)
+      for (int i = 0; i < across; ++i) At(grid, 2 * i + 1, 2 * j + 1) = 0;
+    int areas = 0;
+    const std::vector<int> label = LabelAreas(grid, areas);
+    ASSERT_EQ(areas, across * down);
+    for (int j = 0; j < down; ++j)
+      for (int i = 0; i < across; ++i)
+        ASSERT_EQ(label[static_cast<size_t>(2 * j + 1) * grid.width + 2 * i + 1], j * across + i);
+    EXPECT_EQ(label[0], -1);
+    EXPECT_EQ(CountAreas(grid), across * down);
+  }
+}
+
 TEST(Components, EmptyMaskAndNothingToDo) {
   const InkMask none;
   EXPECT_TRUE(RemoveSpecks(none, 3).ink.empty());
