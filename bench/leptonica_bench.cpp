@@ -57,6 +57,15 @@ const GreyImage& A4EvenPaper() {
   static const GreyImage scan = scans::Scan(scans::A4Drawing(), false);
   return scan;
 }
+// The scan's paper with nothing drawn on it: a page whose every mark is noise.
+const InkMask& NothingDrawn() {
+  static const InkMask nothing{2480, 3508, std::vector<std::uint8_t>(2480 * 3508, 0)};
+  return nothing;
+}
+const GreyImage& A4Blank() {
+  static const GreyImage scan = scans::Scan(NothingDrawn());
+  return scan;
+}
 
 struct Input {
   const GreyImage& (*picture)();
@@ -77,6 +86,7 @@ struct Input {
 };
 Input a4{&scans::A4, &scans::A4Drawing, 15};
 Input a4Even{&A4EvenPaper, &scans::A4Drawing, 15};
+Input a4Blank{&A4Blank, &NothingDrawn, 15};
 Input p1000{&scans::Picture1000, &scans::Drawing1000, 7};
 
 constexpr int kSpeckPixels = 3;    // what PreparePage removes on these pages
@@ -202,6 +212,7 @@ void BM_LeptSauvola(benchmark::State& state, Input* in) {
 #define THRESHOLD_CASES(bm)                                               \
   BENCHMARK_CAPTURE(bm, a4, &a4)->Unit(benchmark::kMillisecond);          \
   BENCHMARK_CAPTURE(bm, a4_even, &a4Even)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(bm, a4_blank, &a4Blank)->Unit(benchmark::kMillisecond); \
   BENCHMARK_CAPTURE(bm, p1000, &p1000)->Unit(benchmark::kMillisecond)
 THRESHOLD_CASES(BM_OursBinarise);
 THRESHOLD_CASES(BM_LeptOtsuAdaptive);
