@@ -1,5 +1,5 @@
 // Steps 4, 5 and 8 that only find connected pixels, at the page's size, through Leptonica, whose
-// component search on one-bit rows was 4 to 8 times as fast as ours on a byte a pixel, with the
+// component search on one-bit rows was 2 to 10 times as fast as ours on a byte a pixel, with the
 // conversions (BENCHMARKS.md, "Clean-up steps against Leptonica").
 #include <leptonica/allheaders.h>
 
