@@ -93,15 +93,17 @@ constexpr int kSpeckPixels = 3;    // what PreparePage removes on these pages
 constexpr int kPinholePixels = 4;  // and fills
 
 // The resident memory a step adds, from before its runs to their peak. Inputs must exist first.
+// Without a kernel that lowers the peak on request there is no figure.
 class ExtraMemory {
  public:
-  ExtraMemory() : before_(pintoola::ResidentBytes()) { pintoola::ResetPeakResident(); }
+  ExtraMemory() : before_(pintoola::ResidentBytes()), reset_(pintoola::ResetPeakResident()) {}
   void Report(benchmark::State& state) const {
-    state.counters["extra_MB"] = (pintoola::PeakResidentBytes() - before_) / (1024.0 * 1024.0);
+    if (reset_) state.counters["extra_MB"] = (pintoola::PeakResidentBytes() - before_) / (1024.0 * 1024.0);
   }
 
  private:
   double before_;
+  bool reset_;
 };
 
 double Differing(const InkMask& a, const InkMask& b) {
