@@ -24,4 +24,13 @@ inline double StatusBytes(const std::string& field, const std::string& pid = "se
 inline double ResidentBytes(const std::string& pid = "self") { return StatusBytes("VmRSS:", pid); }
 inline double PeakResidentBytes(const std::string& pid = "self") { return StatusBytes("VmHWM:", pid); }
 
+// Lowers this process's peak resident size to its present resident size, so the peak measured
+// after a step is that step's own. False where the kernel does not allow it.
+inline bool ResetPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return static_cast<bool>(clear);
+}
+
 }  // namespace pintoola

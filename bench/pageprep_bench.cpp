@@ -1,11 +1,10 @@
-// The importer's clean-up on a synthetic A4 scan at 300 dots to the inch (light falling off
-// across it, the shadow of a fold, scanner noise) and on a 1000-pixel picture: time and the
-// process's peak resident memory.
+// The importer's clean-up on the synthetic A4 scan and the 1000-pixel picture of PageScans.h: time
+// and the process's peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 
+#include "bench/PageScans.h"
 #include "bench/Resident.h"
 #include "pageprep/PagePrep.h"
 #include "pageprep/Steps.h"
@@ -14,37 +13,8 @@ namespace {
 
 using namespace pintoola::pageprep;
 using pintoola::PeakResidentBytes;
-
-// Rings and boxes drawn with `line`-pixel strokes on paper whose brightness falls from 245 to 150
-// across the page with a darker fold down the middle; ink at a third of the paper, light noise.
-GreyImage Scan(int w, int h, double line) {
-  GreyImage g{w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h)};
-  unsigned noise = 12345;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double paper = 245.0 - 95.0 * x / w - 60.0 * std::exp(-std::pow((x - w / 2.0) / (w / 20.0), 2));
-      bool ink = false;
-      for (int k = 0; k < 12 && !ink; ++k) {
-        const double cx = w * (0.2 + 0.6 * ((k * 37) % 11) / 10.0), cy = h * (0.1 + 0.8 * ((k * 53) % 13) / 12.0);
-        const double r = std::min(w, h) * (0.05 + 0.01 * (k % 5));
-        ink = std::abs(std::hypot(x - cx, y - cy) - r) < line / 2;
-      }
-      ink = ink || (x % (w / 6) < line && y > h / 10 && y < h * 9 / 10) || (y % (h / 8) < line && x > w / 10 && x < w * 9 / 10);
-      noise = noise * 1103515245u + 12345u;
-      const double v = (ink ? paper / 3 : paper) + static_cast<double>((noise >> 16) % 17) - 8;
-      g.pixels[static_cast<size_t>(y) * w + x] = static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
-    }
-  return g;
-}
-
-const GreyImage& A4() {
-  static const GreyImage scan = Scan(2480, 3508, 9);
-  return scan;
-}
-const GreyImage& Picture1000() {
-  static const GreyImage picture = Scan(1000, 750, 3);
-  return picture;
-}
+using pintoola::bench::A4;
+using pintoola::bench::Picture1000;
 
 void Report(benchmark::State& state, const PrepReport& report) {
   state.counters["areas"] = report.areas;

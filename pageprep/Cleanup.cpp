@@ -1,4 +1,4 @@
-// Steps 4 to 8, on the page-sized mask.
+// Steps 4 to 8, on the page-sized mask; those that only find connected pixels are in Components.cpp.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -162,22 +162,6 @@ std::vector<std::uint8_t> StrokeEnds(const InkMask& mask) {
 }
 
 }  // namespace
-
-InkMask RemoveSpecks(InkMask mask, int maxPixels) {
-  ForEachComponent(mask, 1, true, [&](const std::vector<int>& pixels) {
-    if (static_cast<int>(pixels.size()) <= maxPixels)
-      for (int i : pixels) mask.ink[i] = 0;
-  });
-  return mask;
-}
-
-InkMask FillPinholes(InkMask mask, int maxPixels) {
-  ForEachComponent(mask, 0, false, [&](const std::vector<int>& pixels) {
-    if (static_cast<int>(pixels.size()) <= maxPixels)
-      for (int i : pixels) mask.ink[i] = 1;
-  });
-  return mask;
-}
 
 InkMask ThickenThinLines(InkMask mask) {
   const int w = mask.width, h = mask.height;
@@ -561,22 +545,6 @@ InkMask MergeSmallAreas(InkMask mask, int minPixels, int minWidth) {
       for (int i : pixels) mask.ink[i] = 1;
   });
   return mask;
-}
-
-int CountAreas(const InkMask& mask) {
-  int areas = 0;
-  ForEachComponent(mask, 0, false, [&](const std::vector<int>&) { ++areas; });
-  return areas;
-}
-
-std::vector<int> LabelAreas(const InkMask& mask, int& areas) {
-  std::vector<int> label(mask.ink.size(), -1);
-  areas = 0;
-  ForEachComponent(mask, 0, false, [&](const std::vector<int>& pixels) {
-    for (int i : pixels) label[static_cast<size_t>(i)] = areas;
-    ++areas;
-  });
-  return label;
 }
 
 }  // namespace pintoola::pageprep
