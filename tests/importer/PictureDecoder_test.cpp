@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,12 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
   bombBmp.replace(22, 4, twentyThousand, 4);  // high
   QDir(dir_.path()).mkdir(QStringLiteral("folder.png"));
   QFile::remove(Path("missing.png"));
+  const std::vector<Variant> variants = RasterVariants();
+  const auto variant = [&](const char* name) {
+    const auto found = std::find_if(variants.begin(), variants.end(), [&](const Variant& v) { return v.name == name; });
+    return found == variants.end() ? QByteArray() : found->bytes;
+  };
+  const char* const tooLarge = "is too large: 20000 × 20000 pixels, more than 100 million";
 
   struct Case {
     QString name;
@@ -292,14 +299,23 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
       {"truncated.png", png.left(png.size() / 2), "is damaged or incomplete"},
       {"notes.png", QByteArray("these are not the pixels you are looking for\n"), "is not a picture Pintoola can read"},
       {"bomb.png", test::PngClaiming(png, 20000, 20000), "is too large: 20000 × 20000 pixels, more than 100 million"},
-      {"bomb.bmp", bombBmp, "is too large: 20000 × 20000 pixels, more than 100 million"},
+      {"bomb.bmp", bombBmp, tooLarge},
+      // Every other raster format too, its header alone read: decoding any of them would take gigabytes.
+      {"bomb.jpg", test::JpegClaiming(variant("baseline.jpg"), 20000, 20000), tooLarge},
+      {"progressive bomb.jpg", test::JpegClaiming(variant("progressive.jpg"), 20000, 20000), tooLarge},
+      {"bomb.gif", test::GifClaiming(variant("made.gif"), 20000, 20000), tooLarge},
+      {"bomb.webp", test::WebpClaimingMost(variant("lossless.webp")),
+       "is too large: 16384 × 16384 pixels, more than 100 million"},
+      {"bomb.tiff", test::TiffClaiming(variant("intel.tiff"), 20000, 20000), tooLarge},
+      {"motorola bomb.tiff", test::TiffClaiming(variant("motorola.tiff"), 20000, 20000), tooLarge},
+      {"front bomb.tiff", test::TiffClaiming(variant("front.tiff"), 20000, 20000), tooLarge},
       {"truncated.bmp", Encoded(MarkedPicture(64, 48), "BMP").left(30), "is damaged or incomplete"},
       {"locked.pdf", test::EncryptedPdf(), "is protected by a password"},
       {"broken.pdf", QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog >>\n"), "is a damaged PDF"},
       {"packed.svg", QByteArray("\x1F\x8B\x08\0\0\0\0\0", 8), "is not a picture Pintoola can read"},
   };
   // Cut as a download stops: in the middle, near the end, and short of the last bytes only.
-  for (const Variant& v : RasterVariants()) {
+  for (const Variant& v : variants) {
     const qsizetype size = v.bytes.size();
     for (qsizetype length : {size / 2, size * 9 / 10, size - 2, size - 1})
       cases.push_back({QStringLiteral("cut %1 of %2 ").arg(length).arg(size) + v.name, v.bytes.left(length),
