@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 #include <poppler-qt6.h>
 
 #include "core/Errors.h"
@@ -176,22 +177,32 @@ class PdfPicture : public PictureFile {
 
 bool StartsWith(const QByteArray& data, const char* prefix) { return data.startsWith(QByteArray(prefix)); }
 
+struct Embedded {
+  QByteArray format, bytes;
+};
+
 // An embedded PNG, JPEG or GIF, the only data Qt SVG is allowed to decode from inside a picture:
-// anything else (another SVG above all) could name files of its own.
-bool IsSafeDataUri(const QByteArray& uri) {
+// anything else (another SVG above all) could name files of its own. No format when it is not one.
+Embedded EmbeddedPicture(const QByteArray& uri) {
   const auto comma = uri.indexOf(',');
-  if (comma < 0) return false;
+  if (comma < 0) return {};
   const QByteArray header = uri.left(comma).toLower();
   if (header != "data:image/png;base64" && header != "data:image/jpeg;base64" && header != "data:image/gif;base64")
-    return false;
-  const QByteArray bytes = QByteArray::fromBase64(uri.mid(comma + 1).simplified().replace(' ', ""));
-  return StartsWith(bytes, "\x89PNG") || StartsWith(bytes, "\xFF\xD8\xFF") || StartsWith(bytes, "GIF8");
+    return {};
+  QByteArray bytes = QByteArray::fromBase64(uri.mid(comma + 1).simplified().replace(' ', ""));
+  const char* format = StartsWith(bytes, "\x89PNG")        ? "png"
+                       : StartsWith(bytes, "\xFF\xD8\xFF") ? "jpeg"
+                       : StartsWith(bytes, "GIF8")          ? "gif"
+                                                           : nullptr;
+  if (!format) return {};
+  return {format, std::move(bytes)};
 }
 
 // True when the SVG text could make its reader open anything outside it: a document type or entity,
 // a link to anything but a fragment of itself or an embedded picture, or style that imports or
 // points elsewhere. Deliberately strict: a picture we cannot vouch for is refused, not cleaned.
-bool NamesOutside(const QByteArray& text) {
+// The embedded pictures are collected into `embedded`.
+bool NamesOutside(const QByteArray& text, std::vector<Embedded>& embedded) {
   const QByteArray lower = text.toLower();
   for (const char* banned : {"<!doctype", "<!entity", "@import", "xinclude"})
     if (lower.contains(banned)) return true;
@@ -208,7 +219,10 @@ bool NamesOutside(const QByteArray& text) {
     const qsizetype end = lower.indexOf(lower[i], i + 1);
     if (end < 0) return true;
     const QByteArray value = text.mid(i + 1, end - i - 1).trimmed();
-    if (!value.startsWith('#') && !IsSafeDataUri(value)) return true;
+    if (value.startsWith('#')) continue;
+    Embedded picture = EmbeddedPicture(value);
+    if (picture.format.isEmpty()) return true;
+    embedded.push_back(std::move(picture));
   }
   for (qsizetype at = lower.indexOf("url("); at >= 0; at = lower.indexOf("url(", at + 4)) {
     qsizetype i = at + 4;
@@ -343,9 +357,22 @@ std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error) {
       error = NotAPicture();
       return nullptr;
     }
-    if (NamesOutside(data)) {
+    std::vector<Embedded> embedded;
+    if (NamesOutside(data, embedded)) {
       error = QCoreApplication::translate("PictureDecoder", "names other files, addresses or entities, which are never read");
       return nullptr;
+    }
+    // Qt SVG decodes an embedded picture whole: its declared size is checked as a file's is.
+    for (Embedded& picture : embedded) {
+      QBuffer buffer(&picture.bytes);
+      buffer.open(QIODevice::ReadOnly);
+      QImageReader reader(&buffer, picture.format);
+      reader.setDecideFormatFromContent(false);
+      const QSize declared = reader.size();
+      if (declared.isValid() && TooManyPixels(declared.width(), declared.height())) {
+        error = TooLarge(declared.width(), declared.height());
+        return nullptr;
+      }
     }
     return std::make_unique<SvgPicture>(std::move(data));
   }

@@ -286,6 +286,13 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
     return found == variants.end() ? QByteArray() : found->bytes;
   };
   const char* const tooLarge = "is too large: 20000 × 20000 pixels, more than 100 million";
+  // A tiny SVG showing the pictures it embeds, as Qt SVG would decode them.
+  const auto embedding = [](const QList<std::pair<const char*, QByteArray>>& pictures) {
+    QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>";
+    for (const auto& [type, bytes] : pictures)
+      svg += "<image width='5' height='5' href='data:image/" + QByteArray(type) + ";base64," + bytes.toBase64() + "'/>";
+    return svg + "</svg>";
+  };
 
   struct Case {
     QString name;
@@ -310,6 +317,11 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
       {"motorola bomb.tiff", test::TiffClaiming(variant("motorola.tiff"), 20000, 20000), tooLarge},
       {"front bomb.tiff", test::TiffClaiming(variant("front.tiff"), 20000, 20000), tooLarge},
       {"truncated.bmp", Encoded(MarkedPicture(64, 48), "BMP").left(30), "is damaged or incomplete"},
+      {"embedded bomb.svg", embedding({{"png", png}, {"png", test::PngClaiming(png, 30000, 30000)}}),
+       "is too large: 30000 × 30000 pixels, more than 100 million"},
+      {"embedded jpeg bomb.svg", embedding({{"jpeg", test::JpegClaiming(variant("baseline.jpg"), 20000, 20000)}}),
+       tooLarge},
+      {"embedded gif bomb.svg", embedding({{"gif", test::GifClaiming(variant("made.gif"), 20000, 20000)}}), tooLarge},
       {"locked.pdf", test::EncryptedPdf(), "is protected by a password"},
       {"broken.pdf", QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog >>\n"), "is a damaged PDF"},
       {"packed.svg", QByteArray("\x1F\x8B\x08\0\0\0\0\0", 8), "is not a picture Pintoola can read"},
@@ -360,7 +372,7 @@ TEST_F(PictureDecoderTest, AnSvgNamingAnythingOutsideItselfIsRefusedUnread) {
   };
   for (const Case& c : cases) {
     const QString path = Write(QStringLiteral("case.svg"), c.svg);
-    EXPECT_EQ(Refusal(path).toUtf8() == external, c.refused) << c.what << ": " << Refusal(path).toStdString();
+    EXPECT_EQ(Refusal(path).toUtf8(), c.refused ? external : QByteArray()) << c.what;
   }
 }
 
