@@ -58,10 +58,15 @@ pageprep::GreyImage ToGrey(QImage image) {
   return grey;
 }
 
-// The largest size of the given aspect that fits the render box.
+// The largest size of the given aspect that fits the render box, and at least a pixel each way: a
+// page as thin as a ruler (a PDF page may be 1 × 14400 points) still renders whole.
 QSize RenderSize(double width, double height) {
   const double scale = std::min(kRenderWidth / width, kRenderHeight / height);
-  return {static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale))};
+  const auto pixels = [scale](double length, int most) {
+    const double rounded = std::round(length * scale);
+    return rounded >= 1 ? static_cast<int>(std::min(rounded, double(most))) : 1;
+  };
+  return {pixels(width, kRenderWidth), pixels(height, kRenderHeight)};
 }
 
 class SinglePicture : public PictureFile {
@@ -124,12 +129,7 @@ class SvgPicture : public SinglePicture {
       error = Damaged();
       return false;
     }
-    const QSize pixels = RenderSize(size.width(), size.height());
-    if (pixels.isEmpty()) {
-      error = Damaged();
-      return false;
-    }
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image(RenderSize(size.width(), size.height()), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -156,13 +156,11 @@ class PdfPicture : public PictureFile {
       error = Damaged();
       return false;
     }
+    // Fitted into the render box, no page comes near the pixel limit, whatever size it declares.
     const QSize pixels = RenderSize(points.width(), points.height());
-    if (pixels.isEmpty() || TooManyPixels(pixels.width(), pixels.height())) {
-      error = pixels.isEmpty() ? Damaged() : TooLarge(pixels.width(), pixels.height());
-      return false;
-    }
-    const double dpi = 72.0 * pixels.width() / points.width();
-    QImage image = pdfPage->renderToImage(dpi, dpi, 0, 0, pixels.width(), pixels.height());
+    // Each way on its own: a side widened to a whole pixel must still span the page.
+    QImage image = pdfPage->renderToImage(72.0 * pixels.width() / points.width(), 72.0 * pixels.height() / points.height(),
+                                          0, 0, pixels.width(), pixels.height());
     if (image.isNull()) {
       error = Damaged();
       return false;

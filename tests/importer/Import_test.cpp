@@ -207,6 +207,41 @@ TEST_F(ImportTest, EveryPageOfAPdfIsNumbered) {
   EXPECT_TRUE(Pages().contains("book 1 2.bmp"));
 }
 
+TEST_F(ImportTest, PdfPagesAsThinAsARulerBecomeValidPagesThroughTheRealCleanUp) {
+  // The longest side a PDF page may have against a single point, each way, its first half black.
+  const struct Shape {
+    QSizeF points;
+    QSize page;
+  } shapes[] = {{{1, 14400}, {1, 700}}, {{14400, 1}, {736, 1}}};
+  const QString ruler = sources_.filePath("ruler.pdf");
+  {
+    QPdfWriter writer(ruler);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    for (const Shape& shape : shapes) {
+      ASSERT_TRUE(writer.setPageSize(QPageSize(shape.points, QPageSize::Point)));
+      if (painter.isActive())
+        writer.newPage();
+      else
+        painter.begin(&writer);
+      painter.fillRect(0, 0, std::max(1, writer.width() / 2), std::max(1, writer.height() / 2), Qt::black);
+    }
+  }
+  const PrepareFunction clean = [](const pageprep::GreyImage& grey, pageprep::PrepReport& report) {
+    return pageprep::PreparePage(grey, report);
+  };
+  QString out, err;
+  QTextStream outStream(&out), errStream(&err);
+  EXPECT_EQ(ImportFiles({ruler}, pages_.path(), clean, outStream, errStream), 0) << err.toStdString();
+  const QStringList written = Pages();
+  ASSERT_EQ(written, (QStringList{"ruler 1.bmp", "ruler 2.bmp"})) << err.toStdString();
+  for (int i = 0; i < 2; ++i) {
+    PageBitmap page;
+    page.LoadFromFile(Page(written[i]).toStdString());
+    EXPECT_EQ(QSize(page.Width(), page.Height()), shapes[i].page) << written[i].toStdString();
+  }
+}
+
 TEST(Arguments, AreReadOrRefusedAsAUsageError) {
   struct Case {
     QStringList arguments;

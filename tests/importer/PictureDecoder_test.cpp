@@ -272,6 +272,38 @@ TEST_F(PictureDecoderTest, EveryPageOfAPdfInOrder) {
   EXPECT_GT(GreyAt(pages[1], 0.03, 0.02), 215);
 }
 
+TEST_F(PictureDecoderTest, APageAsThinAsARulerRendersWholeAndAtLeastAPixelWide) {
+  // The longest side a PDF page may have against a single point, each way.
+  struct Case {
+    const char* name;
+    QSizeF points;
+    QSize pixels;
+  } cases[] = {
+      {"tall.pdf", {1, 14400}, {1, kRenderHeight}},
+      {"wide.pdf", {14400, 1}, {kRenderWidth, 1}},
+  };
+  for (const Case& c : cases) {
+    const QString path = Path(c.name);
+    {
+      QPdfWriter writer(path);
+      ASSERT_TRUE(writer.setPageSize(QPageSize(c.points, QPageSize::Point))) << c.name;
+      writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+      QPainter painter(&writer);
+      // The far tenth of its length black: the page must be rendered to its end.
+      const int w = writer.width(), h = writer.height();
+      if (w > h)
+        painter.fillRect(w - w / 10, 0, w / 10, h, Qt::black);
+      else
+        painter.fillRect(0, h - h / 10, w, h / 10, Qt::black);
+    }
+    const auto pages = Decode(path);
+    ASSERT_EQ(pages.size(), 1u) << c.name;
+    EXPECT_EQ(QSize(pages[0].width, pages[0].height), c.pixels) << c.name;
+    EXPECT_LT(GreyAt(pages[0], 0.99, 0.99), 40) << c.name;
+    EXPECT_GT(GreyAt(pages[0], 0.01, 0.01), 215) << c.name;
+  }
+}
+
 TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
   const QByteArray png = Encoded(MarkedPicture(64, 48), "PNG");
   QByteArray bombBmp = Encoded(MarkedPicture(8, 8), "BMP");
