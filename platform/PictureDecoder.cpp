@@ -104,7 +104,7 @@ class BmpPicture : public SinglePicture {
   bool Page(int, pageprep::GreyImage& page, QString& error) override {
     PageBitmap bitmap;
     try {
-      bitmap.LoadFromFile(path_.toStdString());
+      bitmap.LoadFromFile(QFile::encodeName(path_).toStdString());
     } catch (const EPintoolaError&) {
       error = Damaged();
       return false;

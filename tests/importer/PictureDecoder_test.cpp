@@ -150,7 +150,8 @@ TEST_F(PictureDecoderTest, RasterFormatsLandUprightWithTheirMarkInPlace) {
       {"picture.webp", Encoded(picture, "WEBP", 100)},
       {"picture.tiff", Encoded(picture, "TIFF")},
       {"picture.bmp", Encoded(picture, "BMP")},
-      {"mono.bmp", Encoded(picture.convertToFormat(QImage::Format_Mono), "BMP")},
+      // A name beyond ASCII, as the file system holds it.
+      {"mono Zeichnung ä малюнок.bmp", Encoded(picture.convertToFormat(QImage::Format_Mono), "BMP")},
   };
   for (const Case& c : cases) {
     const auto pages = Decode(Write(c.name, c.bytes));
