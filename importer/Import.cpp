@@ -44,7 +44,9 @@ QString WritePage(const pageprep::InkMask& mask, const QString& folder, const QS
         page.SaveToFile(temp);
         // In the shared pages folder a page is its owner's alone to change, whatever the umask.
         chmod(temp.c_str(), 0644);
-      });
+      },
+      // In the shared pages folder any account may leave anything at a name: a folder, a link.
+      TakenBy::Anything);
   return QFile::decodeName(QByteArray::fromStdString(written));
 }
 

@@ -1,6 +1,7 @@
 #include "importer/Import.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,8 +105,18 @@ TEST_F(ImportTest, APageReadsBackExactlyAsWrittenAndNoneIsEverReplaced) {
   EXPECT_EQ(test::ReadFile(first), firstBytes);
   EXPECT_EQ(Pages(), (QStringList{"cat 2.bmp", "cat 3.bmp", "cat.bmp"}));  // no temporary left behind
 
+  // What another account may leave in the shared folder takes a name too, and is never written through.
+  ASSERT_TRUE(QDir(pages_.path()).mkdir("dog.bmp"));
+  ASSERT_TRUE(QFile::link(Page("nowhere.bmp"), Page("dog 2.bmp")));
+  EXPECT_EQ(WritePage(other, pages_.path(), QStringLiteral("dog")), Page("dog 3.bmp"));
+  EXPECT_TRUE(QFileInfo(Page("dog.bmp")).isDir());
+  EXPECT_TRUE(QDir(Page("dog.bmp")).isEmpty());
+  EXPECT_EQ(QFileInfo(Page("dog 2.bmp")).symLinkTarget(), Page("nowhere.bmp"));
+  EXPECT_FALSE(QFileInfo::exists(Page("nowhere.bmp")));
+  EXPECT_EQ(Pages(), (QStringList{"cat 2.bmp", "cat 3.bmp", "cat.bmp", "dog 3.bmp"}));
+
   EXPECT_THROW(WritePage(pageprep::InkMask{}, pages_.path(), QStringLiteral("empty")), EPintoolaError);
-  EXPECT_EQ(Pages().size(), 3);
+  EXPECT_EQ(Pages().size(), 4);
 }
 
 TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
