@@ -397,5 +397,43 @@ TEST_F(ImportTest, TheWindowAddsOrSkipsEachPageAndSaysWhatHappened) {
   EXPECT_EQ(window.Failed(), 1);
 }
 
+TEST_F(ImportTest, InTheWindowAPageThatFailsIsReportedAndTheNextIsShown) {
+  const QString cat = Source("cat.png", Png(test::MarkedPicture(40, 30)));
+  const QString dog = Source("dog.png", Png(test::MarkedPicture(20, 20)));
+  const QString occupied = Source("occupied", "a file where the pages folder should be");
+  // The clean-up of the cat alone (the wider picture) ends in `thrown`.
+  const auto failingForTheCat = [](auto thrown) -> PrepareFunction {
+    return [thrown](const pageprep::GreyImage& grey, pageprep::PrepReport& report) {
+      if (grey.width == 40) throw thrown;
+      return Threshold(grey, report);
+    };
+  };
+  struct Case {
+    const char* what;
+    QString folder;
+    PrepareFunction prepare;
+    QString failure;
+  } cases[] = {
+      {"the pages folder is a file", occupied, Threshold, "Could not add cat: Cannot create folder \"" + occupied + "\"."},
+      {"the clean-up fails", pages_.path(), failingForTheCat(EPintoolaError("Stream read error")),
+       "Could not add cat: Stream read error"},
+      {"memory runs out", pages_.path(), failingForTheCat(std::bad_alloc()),
+       "Could not read cat: it is too large for the memory available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ImportWindow window({cat, dog}, c.folder, c.prepare);
+    window.show();
+    // Where the cat cleans up, it is added and fails to land.
+    if (window.title->text().startsWith("cat")) QTest::mouseClick(window.addButton, Qt::LeftButton);
+    EXPECT_TRUE(window.title->text().startsWith("dog")) << window.title->text().toStdString();
+    EXPECT_TRUE(window.addButton->isEnabled());
+    QTest::mouseClick(window.skipButton, Qt::LeftButton);
+    EXPECT_EQ(window.outcome->text(), c.failure + "\nSkipped dog");
+    EXPECT_EQ(window.details->text(), "Pages added: 0, skipped: 1, not added: 1.");
+    EXPECT_EQ(Pages(), QStringList());
+  }
+}
+
 }  // namespace
 }  // namespace pintoola::importer
