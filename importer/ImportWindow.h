@@ -38,7 +38,7 @@ class ImportWindow : public QWidget {
   // the end.
   void ShowNext();
   // Decodes, cleans up and shows the current page; false, the reason reported, when it cannot be
-  // decoded. Throws what the clean-up throws.
+  // decoded. Throws what decoding, the clean-up or the tint throws (out of memory above all).
   bool ShowPage(const QString& name);
   void Report(const QString& line);
 
