@@ -11,6 +11,7 @@
 #include "pageprep/Steps.h"
 #include "platform/Files.h"
 #include "platform/PictureDecoder.h"
+#include "platform/Translations.h"
 
 namespace pintoola::importer {
 
@@ -44,7 +45,9 @@ QString WritePage(const pageprep::InkMask& mask, const QString& folder, const QS
         page.SaveToFile(temp);
         // In the shared pages folder a page is its owner's alone to change, whatever the umask.
         chmod(temp.c_str(), 0644);
-      });
+      },
+      // In the shared pages folder any account may leave anything at a name: a folder, a link.
+      TakenBy::Anything);
   return QFile::decodeName(QByteArray::fromStdString(written));
 }
 
@@ -118,25 +121,34 @@ Options ParseArguments(const QStringList& arguments) {
 int ImportFiles(const QStringList& files, const QString& folder, const PrepareFunction& prepare, QTextStream& out,
                 QTextStream& err) {
   bool allImported = true;
+  const auto fail = [&](const QString& which, const QString& reason) {
+    err << QCoreApplication::translate("pintoola-import", "%1: %2").arg(which, reason) << Qt::endl;
+    allImported = false;
+  };
+  const QString noMemory = QCoreApplication::translate("pintoola-import", "is too large for the memory available");
   for (const QString& file : files) {
     QString error;
-    const std::unique_ptr<PictureFile> picture = OpenPicture(file, error);
+    std::unique_ptr<PictureFile> picture;
+    try {
+      picture = OpenPicture(file, error);
+    } catch (const std::bad_alloc&) {
+      error = noMemory;
+    }
     if (!picture) {
-      err << QCoreApplication::translate("pintoola-import", "%1: %2").arg(file, error) << Qt::endl;
-      allImported = false;
+      fail(file, error);
       continue;
     }
     const int pages = picture->PageCount();
     for (int index = 0; index < pages; ++index) {
       const QString which =
           pages > 1 ? QCoreApplication::translate("pintoola-import", "%1, page %2").arg(file, QString::number(index + 1)) : file;
-      pageprep::GreyImage grey;
-      if (!picture->Page(index, grey, error)) {
-        err << QCoreApplication::translate("pintoola-import", "%1: %2").arg(which, error) << Qt::endl;
-        allImported = false;
-        continue;
-      }
+      // Running out of memory or failing to write is this page's failure: the others still land.
       try {
+        pageprep::GreyImage grey;
+        if (!picture->Page(index, grey, error)) {
+          fail(which, error);
+          continue;
+        }
         pageprep::PrepReport report;
         const pageprep::InkMask mask = prepare(grey, report);
         grey = {};
@@ -145,11 +157,9 @@ int ImportFiles(const QStringList& files, const QString& folder, const PrepareFu
                    .arg(written, PageFigures(mask.width, mask.height, report.areas, report.gapsClosed))
             << Qt::endl;
       } catch (const std::bad_alloc&) {
-        err << QCoreApplication::translate("pintoola-import", "%1: %2").arg(which, QCoreApplication::translate("pintoola-import", "is too large for the memory available")) << Qt::endl;
-        allImported = false;
+        fail(which, noMemory);
       } catch (const EPintoolaError& e) {
-        err << QCoreApplication::translate("pintoola-import", "%1: %2").arg(which, QString::fromStdString(e.what())) << Qt::endl;
-        allImported = false;
+        fail(which, TranslatedError(e.what()));
       }
     }
   }

@@ -19,8 +19,9 @@ using PrepareFunction = std::function<pageprep::InkMask(const pageprep::GreyImag
 QString PageBaseName(const QString& picturePath, int pageIndex, int pageCount);
 
 // Writes the mask as a page (24-bit BMP, black 0x000000 ink on white 0xFFFFFF) named
-// folder/<base>.bmp, or the first free "<base> 2.bmp", "<base> 3.bmp", ... when that is taken; no
-// page is ever replaced. Returns the path written. Throws EPintoolaError.
+// folder/<base>.bmp, or the first free "<base> 2.bmp", "<base> 3.bmp", ... when anything (a page, a
+// folder, a link) is at that name; nothing is ever replaced or written through. Returns the path
+// written. Throws EPintoolaError.
 QString WritePage(const pageprep::InkMask& mask, const QString& folder, const QString& baseName);
 
 // What the report says of a page: its size, its areas and the gaps the clean-up closed, each count

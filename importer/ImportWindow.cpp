@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/Errors.h"
+#include "platform/Translations.h"
 
 namespace pintoola::importer {
 
@@ -80,8 +81,11 @@ void ImportWindow::addClick() {
     const QString written = WritePage(mask_, folder_, base);
     Report(tr("Added %1").arg(QFileInfo(written).fileName()));
     ++added_;
+  } catch (const std::bad_alloc&) {
+    Report(tr("Could not add %1: %2").arg(base, TranslatedError("Out of memory")));
+    ++failed_;
   } catch (const EPintoolaError& e) {
-    Report(tr("Could not add %1: %2").arg(base, QString::fromStdString(e.what())));
+    Report(tr("Could not add %1: %2").arg(base, TranslatedError(e.what())));
     ++failed_;
   }
   ++pageIndex_;
@@ -101,40 +105,29 @@ void ImportWindow::ShowNext() {
       picture_.reset();
       pageIndex_ = 0;
       if (++fileIndex_ >= files_.size()) break;
-      QString error;
-      picture_ = OpenPicture(files_[fileIndex_], error);
-      if (!picture_) {
-        Report(tr("Could not read %1: it %2").arg(QFileInfo(files_[fileIndex_]).fileName(), error));
-        ++failed_;
-        continue;
-      }
     }
-    const QString name = PageBaseName(files_[fileIndex_], pageIndex_, picture_->PageCount());
-    pageprep::GreyImage grey;
-    QString error;
-    if (!picture_->Page(pageIndex_, grey, error)) {
-      Report(tr("Could not read %1: it %2").arg(name, error));
-      ++failed_;
-      ++pageIndex_;
-      continue;
-    }
-    pageprep::PrepReport report;
+    // Nothing may leave a handler of a plain QApplication: running out of memory or a failure of the
+    // clean-up is this page's, reported, and the window goes on with the next.
+    QString name = QFileInfo(files_[fileIndex_]).fileName();
     try {
-      mask_ = prepare_(grey, report);
+      if (!picture_) {
+        QString error;
+        picture_ = OpenPicture(files_[fileIndex_], error);
+        if (!picture_) {
+          Report(tr("Could not read %1: it %2").arg(name, error));
+          ++failed_;
+          continue;
+        }
+      }
+      name = PageBaseName(files_[fileIndex_], pageIndex_, picture_->PageCount());
+      if (ShowPage(name)) return;
     } catch (const std::bad_alloc&) {
       Report(tr("Could not read %1: it is too large for the memory available").arg(name));
-      ++failed_;
-      ++pageIndex_;
-      continue;
+    } catch (const EPintoolaError& e) {
+      Report(tr("Could not add %1: %2").arg(name, TranslatedError(e.what())));
     }
-    // "picture 1 of 1", not "1 of 1 pictures": no plural form needed.
-    title->setText(tr("%1 (picture %2 of %3)").arg(name, QString::number(fileIndex_ + 1), QString::number(files_.size())));
-    original->setPixmap(Preview(FromGrey(grey)));
-    cleaned->setPixmap(Preview(TintedAreas(mask_)));
-    details->setText(PageFigures(mask_.width, mask_.height, report.areas, report.gapsClosed));
-    addButton->setEnabled(true);
-    skipButton->setEnabled(true);
-    return;
+    ++failed_;
+    ++pageIndex_;
   }
   title->setText(files_.isEmpty() ? tr("No picture chosen.") : tr("Done."));
   original->clear();
@@ -144,6 +137,27 @@ void ImportWindow::ShowNext() {
   skipButton->setEnabled(false);
   closeButton->setDefault(true);
   closeButton->setFocus();
+}
+
+bool ImportWindow::ShowPage(const QString& name) {
+  pageprep::GreyImage grey;
+  QString error;
+  if (!picture_->Page(pageIndex_, grey, error)) {
+    Report(tr("Could not read %1: it %2").arg(name, error));
+    return false;
+  }
+  pageprep::PrepReport report;
+  mask_ = prepare_(grey, report);
+  const QPixmap before = Preview(FromGrey(grey));
+  const QPixmap after = Preview(TintedAreas(mask_));
+  // "picture 1 of 1", not "1 of 1 pictures": no plural form needed.
+  title->setText(tr("%1 (picture %2 of %3)").arg(name, QString::number(fileIndex_ + 1), QString::number(files_.size())));
+  original->setPixmap(before);
+  cleaned->setPixmap(after);
+  details->setText(PageFigures(mask_.width, mask_.height, report.areas, report.gapsClosed));
+  addButton->setEnabled(true);
+  skipButton->setEnabled(true);
+  return true;
 }
 
 }  // namespace pintoola::importer

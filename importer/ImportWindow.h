@@ -37,6 +37,9 @@ class ImportWindow : public QWidget {
   // Moves on to the next page that cleans up, reporting the ones that do not; shows the summary at
   // the end.
   void ShowNext();
+  // Decodes, cleans up and shows the current page; false, the reason reported, when it cannot be
+  // decoded. Throws what decoding, the clean-up or the tint throws (out of memory above all).
+  bool ShowPage(const QString& name);
   void Report(const QString& line);
 
   QStringList files_;

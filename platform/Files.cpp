@@ -79,18 +79,24 @@ bool MoveIntoFreeName(const std::string& temp, const std::string& name) {
   return true;
 }
 
-std::string FirstFreeName(const std::function<std::string(unsigned long long)>& names) {
+bool Taken(const std::string& path, TakenBy takenBy) {
+  if (takenBy == TakenBy::File) return FileExists(path);
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0;
+}
+
+std::string FirstFreeName(const std::function<std::string(unsigned long long)>& names, TakenBy takenBy) {
   for (unsigned long long n = 1;; ++n) {
     std::string candidate = names(n);
-    if (!FileExists(candidate)) return candidate;
+    if (!Taken(candidate, takenBy)) return candidate;
   }
 }
 
 }  // namespace
 
 std::string SaveUnderFreeName(const std::function<std::string(unsigned long long)>& names,
-                              const std::function<void(const std::string& path)>& write) {
-  std::string name = FirstFreeName(names);
+                              const std::function<void(const std::string& path)>& write, TakenBy takenBy) {
+  std::string name = FirstFreeName(names, takenBy);
   const auto slash = name.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
   const auto dot = name.find_last_of('.');
@@ -108,10 +114,11 @@ std::string SaveUnderFreeName(const std::function<std::string(unsigned long long
   for (;;) {
     if (MoveIntoFreeName(temp, name)) return name;
     const int error = errno;
-    // Only a file that appeared since the name was chosen moves us on; anything else in the way
-    // (a folder of that name, a read-only disk) is a failure to create this name.
-    if (error == EEXIST && FileExists(name)) {
-      name = FirstFreeName(names);
+    // Something that appeared since the name was chosen moves us on when it takes the name; anything
+    // else in the way (a folder of that name for TakenBy::File, a read-only disk) is a failure to
+    // create this name.
+    if (error == EEXIST && (takenBy == TakenBy::Anything || FileExists(name))) {
+      name = FirstFreeName(names, takenBy);
       continue;
     }
     unlink(temp.c_str());

@@ -19,13 +19,22 @@ bool ForceDirectories(std::string path);
 
 bool FileExists(const std::string& path);
 
+// What takes a name of a series, so that SaveUnderFreeName tries the next.
+enum class TakenBy {
+  File,      // a file (symbolic links followed); anything else in the way fails the save
+  Anything,  // anything at all: a file, a folder, a symbolic link (dangling or not), a device...
+};
+
 // Writes a new file without ever replacing one: `write` fills a hidden temporary file in the folder
 // of the names, which is then moved into the first of names(1), names(2), ... that is free at that
 // moment (the file system checks and moves in one step), so a file that appears meanwhile, from
-// another process, is never overwritten. Returns the name taken. Throws what `write` throws, with
-// the temporary name replaced by the chosen one, or "Cannot create file "%s". %s".
+// another process, is never overwritten. Nothing at a name is ever replaced or written through, a
+// symbolic link included; TakenBy::Anything passes over whatever is there, as a folder every account
+// writes into needs. Returns the name taken. Throws what `write` throws, with the temporary name
+// replaced by the chosen one, or "Cannot create file "%s". %s".
 std::string SaveUnderFreeName(const std::function<std::string(unsigned long long)>& names,
-                              const std::function<void(const std::string& path)>& write);
+                              const std::function<void(const std::string& path)>& write,
+                              TakenBy takenBy = TakenBy::File);
 
 // The platform's description of an errno value.
 std::string SystemErrorText(int error);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 #include <poppler-qt6.h>
 
 #include "core/Errors.h"
@@ -57,10 +58,15 @@ pageprep::GreyImage ToGrey(QImage image) {
   return grey;
 }
 
-// The largest size of the given aspect that fits the render box.
+// The largest size of the given aspect that fits the render box, and at least a pixel each way: a
+// page as thin as a ruler (a PDF page may be 1 × 14400 points) still renders whole.
 QSize RenderSize(double width, double height) {
   const double scale = std::min(kRenderWidth / width, kRenderHeight / height);
-  return {static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale))};
+  const auto pixels = [scale](double length, int most) {
+    const double rounded = std::round(length * scale);
+    return rounded >= 1 ? static_cast<int>(std::min(rounded, double(most))) : 1;
+  };
+  return {pixels(width, kRenderWidth), pixels(height, kRenderHeight)};
 }
 
 class SinglePicture : public PictureFile {
@@ -98,7 +104,7 @@ class BmpPicture : public SinglePicture {
   bool Page(int, pageprep::GreyImage& page, QString& error) override {
     PageBitmap bitmap;
     try {
-      bitmap.LoadFromFile(path_.toStdString());
+      bitmap.LoadFromFile(QFile::encodeName(path_).toStdString());
     } catch (const EPintoolaError&) {
       error = Damaged();
       return false;
@@ -123,12 +129,7 @@ class SvgPicture : public SinglePicture {
       error = Damaged();
       return false;
     }
-    const QSize pixels = RenderSize(size.width(), size.height());
-    if (pixels.isEmpty()) {
-      error = Damaged();
-      return false;
-    }
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image(RenderSize(size.width(), size.height()), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -155,13 +156,11 @@ class PdfPicture : public PictureFile {
       error = Damaged();
       return false;
     }
+    // Fitted into the render box, no page comes near the pixel limit, whatever size it declares.
     const QSize pixels = RenderSize(points.width(), points.height());
-    if (pixels.isEmpty() || TooManyPixels(pixels.width(), pixels.height())) {
-      error = pixels.isEmpty() ? Damaged() : TooLarge(pixels.width(), pixels.height());
-      return false;
-    }
-    const double dpi = 72.0 * pixels.width() / points.width();
-    QImage image = pdfPage->renderToImage(dpi, dpi, 0, 0, pixels.width(), pixels.height());
+    // Each way on its own: a side widened to a whole pixel must still span the page.
+    QImage image = pdfPage->renderToImage(72.0 * pixels.width() / points.width(), 72.0 * pixels.height() / points.height(),
+                                          0, 0, pixels.width(), pixels.height());
     if (image.isNull()) {
       error = Damaged();
       return false;
@@ -176,22 +175,32 @@ class PdfPicture : public PictureFile {
 
 bool StartsWith(const QByteArray& data, const char* prefix) { return data.startsWith(QByteArray(prefix)); }
 
+struct Embedded {
+  QByteArray format, bytes;
+};
+
 // An embedded PNG, JPEG or GIF, the only data Qt SVG is allowed to decode from inside a picture:
-// anything else (another SVG above all) could name files of its own.
-bool IsSafeDataUri(const QByteArray& uri) {
+// anything else (another SVG above all) could name files of its own. No format when it is not one.
+Embedded EmbeddedPicture(const QByteArray& uri) {
   const auto comma = uri.indexOf(',');
-  if (comma < 0) return false;
+  if (comma < 0) return {};
   const QByteArray header = uri.left(comma).toLower();
   if (header != "data:image/png;base64" && header != "data:image/jpeg;base64" && header != "data:image/gif;base64")
-    return false;
-  const QByteArray bytes = QByteArray::fromBase64(uri.mid(comma + 1).simplified().replace(' ', ""));
-  return StartsWith(bytes, "\x89PNG") || StartsWith(bytes, "\xFF\xD8\xFF") || StartsWith(bytes, "GIF8");
+    return {};
+  QByteArray bytes = QByteArray::fromBase64(uri.mid(comma + 1).simplified().replace(' ', ""));
+  const char* format = StartsWith(bytes, "\x89PNG")        ? "png"
+                       : StartsWith(bytes, "\xFF\xD8\xFF") ? "jpeg"
+                       : StartsWith(bytes, "GIF8")          ? "gif"
+                                                           : nullptr;
+  if (!format) return {};
+  return {format, std::move(bytes)};
 }
 
 // True when the SVG text could make its reader open anything outside it: a document type or entity,
 // a link to anything but a fragment of itself or an embedded picture, or style that imports or
 // points elsewhere. Deliberately strict: a picture we cannot vouch for is refused, not cleaned.
-bool NamesOutside(const QByteArray& text) {
+// The embedded pictures are collected into `embedded`.
+bool NamesOutside(const QByteArray& text, std::vector<Embedded>& embedded) {
   const QByteArray lower = text.toLower();
   for (const char* banned : {"<!doctype", "<!entity", "@import", "xinclude"})
     if (lower.contains(banned)) return true;
@@ -208,7 +217,10 @@ bool NamesOutside(const QByteArray& text) {
     const qsizetype end = lower.indexOf(lower[i], i + 1);
     if (end < 0) return true;
     const QByteArray value = text.mid(i + 1, end - i - 1).trimmed();
-    if (!value.startsWith('#') && !IsSafeDataUri(value)) return true;
+    if (value.startsWith('#')) continue;
+    Embedded picture = EmbeddedPicture(value);
+    if (picture.format.isEmpty()) return true;
+    embedded.push_back(std::move(picture));
   }
   for (qsizetype at = lower.indexOf("url("); at >= 0; at = lower.indexOf("url(", at + 4)) {
     qsizetype i = at + 4;
@@ -343,9 +355,22 @@ std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error) {
       error = NotAPicture();
       return nullptr;
     }
-    if (NamesOutside(data)) {
+    std::vector<Embedded> embedded;
+    if (NamesOutside(data, embedded)) {
       error = QCoreApplication::translate("PictureDecoder", "names other files, addresses or entities, which are never read");
       return nullptr;
+    }
+    // Qt SVG decodes an embedded picture whole: its declared size is checked as a file's is.
+    for (Embedded& picture : embedded) {
+      QBuffer buffer(&picture.bytes);
+      buffer.open(QIODevice::ReadOnly);
+      QImageReader reader(&buffer, picture.format);
+      reader.setDecideFormatFromContent(false);
+      const QSize declared = reader.size();
+      if (declared.isValid() && TooManyPixels(declared.width(), declared.height())) {
+        error = TooLarge(declared.width(), declared.height());
+        return nullptr;
+      }
     }
     return std::make_unique<SvgPicture>(std::move(data));
   }

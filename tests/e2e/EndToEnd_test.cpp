@@ -7,8 +7,10 @@
 #include <QProcess>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 
 #include "art/Pages.h"
 #include "engine/PageBitmap.h"
@@ -81,6 +83,34 @@ int Fringe(const QString& project, TColor colour) {
   return fringe;
 }
 
+// Whether paper runs from `from` to `to` (4-connected, as a fill spreads) in the picture laid on white
+// paper, counting as paper only what is nearly white: a break that a threshold anywhere near mid grey
+// sees too.
+bool PaperConnects(const QImage& picture, QPoint from, QPoint to) {
+  QImage grey(picture.size(), QImage::Format_RGB32);
+  grey.fill(Qt::white);
+  QPainter(&grey).drawImage(0, 0, picture);
+  grey = grey.convertToFormat(QImage::Format_Grayscale8);
+  std::vector<bool> seen(static_cast<size_t>(grey.width()) * static_cast<size_t>(grey.height()));
+  std::vector<QPoint> todo;
+  const auto visit = [&](QPoint p) {
+    if (!grey.rect().contains(p) || grey.constScanLine(p.y())[p.x()] < 224) return;
+    const size_t at = static_cast<size_t>(p.y()) * static_cast<size_t>(grey.width()) + static_cast<size_t>(p.x());
+    if (!seen[at]) {
+      seen[at] = true;
+      todo.push_back(p);
+    }
+  };
+  visit(from);
+  while (!todo.empty()) {
+    const QPoint p = todo.back();
+    todo.pop_back();
+    if (p == to) return true;
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) visit(p + step);
+  }
+  return false;
+}
+
 TEST_F(EndToEnd, OpenColourUndoRecolourSaveAndExit) {
   QTemporaryDir dir;
   const QString folder = dir.path();
@@ -131,10 +161,14 @@ TEST_F(EndToEnd, ImportedPictureOpensAndFillsToItsLines) {
   {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(30, 30, 30), 9));
-    painter.drawArc(QRectF(300, 150, 600, 600), 0, 5740);  // all but 1 degree: a break of about 5 px
+    // Flat ends: the default square ones would reach half the pen's width past each end, into the break.
+    painter.setPen(QPen(QColor(30, 30, 30), 9, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(QRectF(300, 150, 600, 600), 0, 5740);  // all but 1.25 degrees: a break of about 6.5 px
     painter.drawLine(QPointF(600, 150), QPointF(600, 750));
   }
+  // Right of the dividing line, in the half whose outline has the break, and outside the circle.
+  const QPoint inside(750, 450), outside(2, 2);
+  ASSERT_TRUE(PaperConnects(picture, inside, outside)) << "the picture has no break for the import to close";
   ASSERT_TRUE(picture.save(folder + "/circle.png"));
 
   QProcess import;
@@ -145,23 +179,26 @@ TEST_F(EndToEnd, ImportedPictureOpensAndFillsToItsLines) {
   ASSERT_TRUE(import.waitForFinished(60000));
   ASSERT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
   const QString page = folder + "/images/circle.bmp";
-  ASSERT_TRUE(QFile::exists(page)) << import.readAllStandardOutput().toStdString();
+  const QString report = QString::fromUtf8(import.readAllStandardOutput());
+  ASSERT_TRUE(QFile::exists(page)) << report.toStdString();
+  // The clean-up saw the break and closed it.
+  const QRegularExpressionMatch gaps = QRegularExpression(", (\\d+) gaps? closed\n$").match(report);
+  ASSERT_TRUE(gaps.hasMatch()) << report.toStdString();
+  EXPECT_GE(gaps.captured(1).toInt(), 1) << report.toStdString();
   PageBitmap written;
   written.LoadFromFile(page.toStdString());
-  // Right of the dividing line, in the half whose outline has the break.
-  const QPoint inside(written.Width() * 750 / 1200, written.Height() / 2);
-  const QPoint outside(2, 2);
+  const QPoint insidePage(inside.x() * written.Width() / picture.width(), inside.y() * written.Height() / picture.height());
 
   StartProgram(folder);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(ui.OpenFirstPage());
   ASSERT_TRUE(ui.PickColour(clRed));
-  ui.ClickPage(inside);
+  ui.ClickPage(insidePage);
   ASSERT_TRUE(ui.SaveProject());
   ExitProgram();
 
   const QString project = folder + "/Projects/Sketcha1.bmp";
-  EXPECT_TRUE(SavedWithFill(project, page, inside, clRed, 1000));
+  EXPECT_TRUE(SavedWithFill(project, page, insidePage, clRed, 1000));
   EXPECT_EQ(Fringe(project, clRed), 0);
   PageBitmap saved;
   saved.LoadFromFile(project.toStdString());

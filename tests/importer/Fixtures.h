@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 
 #include "pageprep/PagePrep.h"
 
@@ -82,6 +83,91 @@ inline QByteArray BigEndian16(uint16_t v) {
   b[0] = static_cast<char>(v >> 8);
   b[1] = static_cast<char>(v & 0xFF);
   return b;
+}
+
+inline QByteArray LittleEndian16(uint16_t v) {
+  QByteArray b = BigEndian16(v);
+  std::swap(b[0], b[1]);
+  return b;
+}
+
+// The JPEG with its frame header (the first SOF segment) claiming the given size; empty when it
+// has none.
+inline QByteArray JpegClaiming(const QByteArray& jpeg, uint16_t width, uint16_t height) {
+  QByteArray out = jpeg;
+  for (qsizetype at = 2; at + 9 <= out.size() && uint8_t(out[at]) == 0xFF;) {
+    const uint8_t marker = uint8_t(out[at + 1]);
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+      // Length (2), precision (1), then height and width.
+      out.replace(at + 5, 2, BigEndian16(height));
+      out.replace(at + 7, 2, BigEndian16(width));
+      return out;
+    }
+    at += 2 + (uint8_t(out[at + 2]) << 8 | uint8_t(out[at + 3]));
+  }
+  return {};
+}
+
+// The GIF with its screen and its first frame claiming the given size; empty when it has no frame.
+inline QByteArray GifClaiming(const QByteArray& gif, uint16_t width, uint16_t height) {
+  QByteArray out = gif;
+  if (out.size() < 13) return {};
+  out.replace(6, 2, LittleEndian16(width));
+  out.replace(8, 2, LittleEndian16(height));
+  qsizetype at = 13;
+  if (uint8_t(out[10]) & 0x80) at += qsizetype(3) << ((uint8_t(out[10]) & 7) + 1);
+  while (at < out.size() && out[at] == 0x21) {  // extensions: label, then sub-blocks
+    at += 2;
+    while (at < out.size() && out[at] != 0) at += 1 + uint8_t(out[at]);
+    ++at;
+  }
+  if (at + 10 > out.size() || out[at] != 0x2C) return {};
+  // Left and top, then width and height.
+  out.replace(at + 5, 2, LittleEndian16(width));
+  out.replace(at + 7, 2, LittleEndian16(height));
+  return out;
+}
+
+// A lossless WebP (one VP8L chunk) claiming the largest size the format holds, 16384 × 16384;
+// empty for any other WebP.
+inline QByteArray WebpClaimingMost(const QByteArray& webp) {
+  if (webp.size() < 25 || webp.mid(12, 4) != "VP8L" || uint8_t(webp[20]) != 0x2F) return {};
+  // Width − 1 and height − 1 in 14 bits each, then alpha and version bits that stay.
+  QByteArray out = webp;
+  out[21] = char(0xFF);
+  out[22] = char(0xFF);
+  out[23] = char(0xFF);
+  out[24] = char((uint8_t(out[24]) & 0xF0) | 0x0F);
+  return out;
+}
+
+// The TIFF with its first directory's width and length claiming the given size; empty when it holds
+// neither.
+inline QByteArray TiffClaiming(const QByteArray& tiff, uint16_t width, uint16_t height) {
+  if (tiff.size() < 8) return {};
+  const bool little = tiff[0] == 'I';
+  const auto number = [&](qsizetype at, int size) {
+    uint32_t v = 0;
+    for (int k = 0; k < size; ++k) v = v << 8 | uint8_t(tiff[at + (little ? size - 1 - k : k)]);
+    return v;
+  };
+  const auto sixteen = [&](uint16_t v) { return little ? LittleEndian16(v) : BigEndian16(v); };
+  const QByteArray zero(2, '\0');
+  QByteArray out = tiff;
+  const qsizetype directory = number(4, 4);
+  if (directory + 2 > tiff.size()) return {};
+  const uint32_t entries = number(directory, 2);
+  int patched = 0;
+  for (uint32_t e = 0; e < entries && directory + 2 + 12 * (e + 1) <= tiff.size(); ++e) {
+    const qsizetype entry = directory + 2 + 12 * e;
+    const uint32_t tag = number(entry, 2), type = number(entry + 2, 2);
+    if (tag != 256 && tag != 257) continue;
+    const uint16_t value = tag == 256 ? width : height;
+    // A SHORT fills the field's first two bytes, a LONG all four.
+    out.replace(entry + 8, 4, type == 3 || little ? sixteen(value) + zero : zero + sixteen(value));
+    ++patched;
+  }
+  return patched == 2 ? out : QByteArray();
 }
 
 // The JPEG with an EXIF block, inserted right after the start marker, that tells viewers how to turn

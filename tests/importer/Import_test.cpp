@@ -1,6 +1,10 @@
 #include "importer/Import.h"
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +22,29 @@ namespace pintoola::importer {
 namespace {
 
 QByteArray Png(const QImage& image) { return test::Encoded(image, "PNG"); }
+
+// While it lives, this thread reaches files with the rights of an ordinary account ("nobody") when
+// the tests run as root, who reads any file whatever its mode; otherwise the tests already run as
+// one. The kernel then refuses what the mode refuses, as it would for any other account.
+class AnotherAccount {
+ public:
+  AnotherAccount() {
+    if (!root_) return;
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+  }
+  ~AnotherAccount() {
+    if (!root_) return;
+    setfsuid(0);
+    setfsgid(0);
+  }
+  // setfsuid with an id no account has changes nothing and returns the current one.
+  bool Entered() const { return !root_ || setfsuid(uid_t(-1)) == int(kNobody); }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  const bool root_ = geteuid() == 0;
+};
 
 // Stands in for the clean-up where only the path around it is under test: ink where the picture is
 // darker than mid-grey, at the picture's own size.
@@ -104,40 +131,79 @@ TEST_F(ImportTest, APageReadsBackExactlyAsWrittenAndNoneIsEverReplaced) {
   EXPECT_EQ(test::ReadFile(first), firstBytes);
   EXPECT_EQ(Pages(), (QStringList{"cat 2.bmp", "cat 3.bmp", "cat.bmp"}));  // no temporary left behind
 
+  // What another account may leave in the shared folder takes a name too, and is never written through.
+  ASSERT_TRUE(QDir(pages_.path()).mkdir("dog.bmp"));
+  ASSERT_TRUE(QFile::link(Page("nowhere.bmp"), Page("dog 2.bmp")));
+  EXPECT_EQ(WritePage(other, pages_.path(), QStringLiteral("dog")), Page("dog 3.bmp"));
+  EXPECT_TRUE(QFileInfo(Page("dog.bmp")).isDir());
+  EXPECT_TRUE(QDir(Page("dog.bmp")).isEmpty());
+  EXPECT_EQ(QFileInfo(Page("dog 2.bmp")).symLinkTarget(), Page("nowhere.bmp"));
+  EXPECT_FALSE(QFileInfo::exists(Page("nowhere.bmp")));
+  EXPECT_EQ(Pages(), (QStringList{"cat 2.bmp", "cat 3.bmp", "cat.bmp", "dog 3.bmp"}));
+
   EXPECT_THROW(WritePage(pageprep::InkMask{}, pages_.path(), QStringLiteral("empty")), EPintoolaError);
-  EXPECT_EQ(Pages().size(), 3);
+  EXPECT_EQ(Pages().size(), 4);
 }
 
 TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
   const QString good = Source("cat.png", Png(test::MarkedPicture(40, 30)));
-  const QString empty = Source("empty.png", "");
-  const QString notPicture = Source("letter.jpg", "Dear Santa,\n");
-  const QString bomb = Source("bomb.png", test::PngClaiming(Png(test::MarkedPicture(40, 30)), 30000, 30000));
-  const QString svg = Source("linked.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='/etc/hostname'/></svg>");
-  const QString locked = Source("locked.pdf", test::EncryptedPdf());
   const QString dog = Source("dog.png", Png(test::MarkedPicture(20, 20)));
+  const QByteArray external = "names other files, addresses or entities, which are never read";
+  struct Bad {
+    QString path;
+    QByteArray reason;
+  };
+  std::vector<Bad> bad = {
+      {Source("empty.png", ""), "is empty"},
+      {Source("letter.jpg", "Dear Santa,\n"), "is not a picture Pintoola can read"},
+      {sources_.path(), "is a folder"},
+      {Source("bomb.png", test::PngClaiming(Png(test::MarkedPicture(40, 30)), 30000, 30000)),
+       "is too large: 30000 × 30000 pixels, more than 100 million"},
+      {Source("linked.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='/etc/hostname'/></svg>"), external},
+      {Source("entity.svg", "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY name SYSTEM '/etc/hostname'>]>"
+                            "<svg xmlns='http://www.w3.org/2000/svg'><text>&name;</text></svg>"),
+       external},
+      {Source("locked.pdf", test::EncryptedPdf()), "is protected by a password"},
+      {Source("broken.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog >>\n"), "is a damaged PDF"},
+  };
+  // Readable by its owner alone; the import is made as another account.
+  const QString owners = Source("owners.png", Png(test::MarkedPicture(40, 30)));
+  const bool asAnother = AnotherAccount().Entered();
+  if (asAnother) bad.push_back({owners, "cannot be read: Permission denied"});
   // Downloads that stopped short, one of each format Qt's plugins read (Qt writes no GIF).
   ASSERT_TRUE(test::Convert({good, sources_.filePath("whole.gif")}));
-  QStringList cut, cutErrors;
   for (const char* format : {"png", "jpeg", "gif", "webp", "tiff"}) {
     const QByteArray whole = *format == 'g' ? test::ReadFile(sources_.filePath("whole.gif"))
                                             : test::Encoded(test::MarkedPicture(40, 30), format);
     ASSERT_FALSE(whole.isEmpty()) << format;
-    cut << Source(QStringLiteral("cut.") + format, whole.left(whole.size() * 9 / 10));
-    cutErrors << cut.back() + ": is damaged or incomplete\n";
+    bad.push_back({Source(QStringLiteral("cut.") + format, whole.left(whole.size() * 9 / 10)), "is damaged or incomplete"});
   }
+  // The good pictures among the bad ones, one of them the last of the call.
+  QStringList files;
+  QString errors;
+  for (const Bad& b : bad) {
+    files << b.path;
+    if (files.size() == 1) files << good;
+    errors += b.path + ": " + QString::fromUtf8(b.reason) + "\n";
+  }
+  files << dog;
 
+  for (const QString& name : QDir(sources_.path()).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::setPermissions(sources_.filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(owners, {}));
+  ASSERT_TRUE(QFile::setPermissions(sources_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(pages_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
   QString out, err;
-  EXPECT_EQ(Import(QStringList{empty, good, notPicture, sources_.path(), bomb, svg, locked} + cut + QStringList{dog}, &out,
-                   &err),
-            1);
+  {
+    const AnotherAccount account;
+    EXPECT_EQ(Import(files, &out, &err), 1);
+  }
   EXPECT_EQ(Pages(), (QStringList{"cat.bmp", "dog.bmp"}));
   EXPECT_EQ(out, Page("cat.bmp") + ": 40 × 30 pixels, 7 areas, 3 gaps closed\n" + Page("dog.bmp") +
                      ": 20 × 20 pixels, 7 areas, 3 gaps closed\n");
-  EXPECT_EQ(err, empty + ": is empty\n" + notPicture + ": is not a picture Pintoola can read\n" + sources_.path() +
-                     ": is a folder\n" + bomb + ": is too large: 30000 × 30000 pixels, more than 100 million\n" + svg +
-                     ": names other files, addresses or entities, which are never read\n" + locked +
-                     ": is protected by a password\n" + cutErrors.join(QString()));
+  EXPECT_EQ(err, errors);
 
   // Again, under the same names: the first pages stay as they are.
   const QByteArray cat = test::ReadFile(Page("cat.bmp"));
@@ -145,6 +211,22 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
   EXPECT_EQ(out, Page("cat 2.bmp") + ": 40 × 30 pixels, 7 areas, 3 gaps closed\n");
   EXPECT_EQ(test::ReadFile(Page("cat.bmp")), cat);
   EXPECT_EQ(test::ReadFile(Page("cat 2.bmp")), cat);
+
+  // And a bad picture under a name already taken, refused as it opens or as it decodes, writes nothing.
+  ASSERT_TRUE(QDir(sources_.path()).mkpath("not/whole"));
+  const QString notCat = Source("not/cat.png", "Dear Santa,\n");
+  // Whole as far as its chunks go, but its pixels' checksum fails.
+  QByteArray garbled = Png(test::MarkedPicture(40, 30));
+  const qsizetype pixels = garbled.indexOf("IDAT") + 4;
+  garbled[pixels] = char(garbled[pixels] ^ 0x55);
+  const QString garbledCat = Source("not/whole/cat.png", garbled);
+  EXPECT_EQ(Import({notCat, garbledCat}, &out, &err), 1);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, notCat + ": is not a picture Pintoola can read\n" + garbledCat + ": is damaged or incomplete\n");
+  EXPECT_EQ(Pages(), (QStringList{"cat 2.bmp", "cat.bmp", "dog.bmp"}));
+  EXPECT_EQ(test::ReadFile(Page("cat.bmp")), cat);
+
+  if (!asAnother) GTEST_SKIP() << "root without the right to act as another account: a file it cannot read is untested";
 }
 
 TEST_F(ImportTest, TheReportGivesEachCountItsPluralFormOnTheCommandLineAndInTheWindow) {
@@ -205,6 +287,41 @@ TEST_F(ImportTest, EveryPageOfAPdfIsNumbered) {
   EXPECT_EQ(Import({book}), 0);
   EXPECT_EQ(Pages().size(), 6);
   EXPECT_TRUE(Pages().contains("book 1 2.bmp"));
+}
+
+TEST_F(ImportTest, PdfPagesAsThinAsARulerBecomeValidPagesThroughTheRealCleanUp) {
+  // The longest side a PDF page may have against a single point, each way, its first half black.
+  const struct Shape {
+    QSizeF points;
+    QSize page;
+  } shapes[] = {{{1, 14400}, {1, 700}}, {{14400, 1}, {736, 1}}};
+  const QString ruler = sources_.filePath("ruler.pdf");
+  {
+    QPdfWriter writer(ruler);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    for (const Shape& shape : shapes) {
+      ASSERT_TRUE(writer.setPageSize(QPageSize(shape.points, QPageSize::Point)));
+      if (painter.isActive())
+        writer.newPage();
+      else
+        painter.begin(&writer);
+      painter.fillRect(0, 0, std::max(1, writer.width() / 2), std::max(1, writer.height() / 2), Qt::black);
+    }
+  }
+  const PrepareFunction clean = [](const pageprep::GreyImage& grey, pageprep::PrepReport& report) {
+    return pageprep::PreparePage(grey, report);
+  };
+  QString out, err;
+  QTextStream outStream(&out), errStream(&err);
+  EXPECT_EQ(ImportFiles({ruler}, pages_.path(), clean, outStream, errStream), 0) << err.toStdString();
+  const QStringList written = Pages();
+  ASSERT_EQ(written, (QStringList{"ruler 1.bmp", "ruler 2.bmp"})) << err.toStdString();
+  for (int i = 0; i < 2; ++i) {
+    PageBitmap page;
+    page.LoadFromFile(Page(written[i]).toStdString());
+    EXPECT_EQ(QSize(page.Width(), page.Height()), shapes[i].page) << written[i].toStdString();
+  }
 }
 
 TEST(Arguments, AreReadOrRefusedAsAUsageError) {
@@ -278,6 +395,44 @@ TEST_F(ImportTest, TheWindowAddsOrSkipsEachPageAndSaysWhatHappened) {
   EXPECT_EQ(window.details->text(), "Pages added: 1, skipped: 1, not added: 1.");
   EXPECT_FALSE(window.addButton->isEnabled());
   EXPECT_EQ(window.Failed(), 1);
+}
+
+TEST_F(ImportTest, InTheWindowAPageThatFailsIsReportedAndTheNextIsShown) {
+  const QString cat = Source("cat.png", Png(test::MarkedPicture(40, 30)));
+  const QString dog = Source("dog.png", Png(test::MarkedPicture(20, 20)));
+  const QString occupied = Source("occupied", "a file where the pages folder should be");
+  // The clean-up of the cat alone (the wider picture) ends in `thrown`.
+  const auto failingForTheCat = [](auto thrown) -> PrepareFunction {
+    return [thrown](const pageprep::GreyImage& grey, pageprep::PrepReport& report) {
+      if (grey.width == 40) throw thrown;
+      return Threshold(grey, report);
+    };
+  };
+  struct Case {
+    const char* what;
+    QString folder;
+    PrepareFunction prepare;
+    QString failure;
+  } cases[] = {
+      {"the pages folder is a file", occupied, Threshold, "Could not add cat: Cannot create folder \"" + occupied + "\"."},
+      {"the clean-up fails", pages_.path(), failingForTheCat(EPintoolaError("Stream read error")),
+       "Could not add cat: Stream read error"},
+      {"memory runs out", pages_.path(), failingForTheCat(std::bad_alloc()),
+       "Could not read cat: it is too large for the memory available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ImportWindow window({cat, dog}, c.folder, c.prepare);
+    window.show();
+    // Where the cat cleans up, it is added and fails to land.
+    if (window.title->text().startsWith("cat")) QTest::mouseClick(window.addButton, Qt::LeftButton);
+    EXPECT_TRUE(window.title->text().startsWith("dog")) << window.title->text().toStdString();
+    EXPECT_TRUE(window.addButton->isEnabled());
+    QTest::mouseClick(window.skipButton, Qt::LeftButton);
+    EXPECT_EQ(window.outcome->text(), c.failure + "\nSkipped dog");
+    EXPECT_EQ(window.details->text(), "Pages added: 0, skipped: 1, not added: 1.");
+    EXPECT_EQ(Pages(), QStringList());
+  }
 }
 
 }  // namespace

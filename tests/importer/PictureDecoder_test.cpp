@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,8 @@ TEST_F(PictureDecoderTest, RasterFormatsLandUprightWithTheirMarkInPlace) {
       {"picture.webp", Encoded(picture, "WEBP", 100)},
       {"picture.tiff", Encoded(picture, "TIFF")},
       {"picture.bmp", Encoded(picture, "BMP")},
-      {"mono.bmp", Encoded(picture.convertToFormat(QImage::Format_Mono), "BMP")},
+      // A name beyond ASCII, as the file system holds it.
+      {"mono Zeichnung ä малюнок.bmp", Encoded(picture.convertToFormat(QImage::Format_Mono), "BMP")},
   };
   for (const Case& c : cases) {
     const auto pages = Decode(Write(c.name, c.bytes));
@@ -271,6 +273,38 @@ TEST_F(PictureDecoderTest, EveryPageOfAPdfInOrder) {
   EXPECT_GT(GreyAt(pages[1], 0.03, 0.02), 215);
 }
 
+TEST_F(PictureDecoderTest, APageAsThinAsARulerRendersWholeAndAtLeastAPixelWide) {
+  // The longest side a PDF page may have against a single point, each way.
+  struct Case {
+    const char* name;
+    QSizeF points;
+    QSize pixels;
+  } cases[] = {
+      {"tall.pdf", {1, 14400}, {1, kRenderHeight}},
+      {"wide.pdf", {14400, 1}, {kRenderWidth, 1}},
+  };
+  for (const Case& c : cases) {
+    const QString path = Path(c.name);
+    {
+      QPdfWriter writer(path);
+      ASSERT_TRUE(writer.setPageSize(QPageSize(c.points, QPageSize::Point))) << c.name;
+      writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+      QPainter painter(&writer);
+      // The far tenth of its length black: the page must be rendered to its end.
+      const int w = writer.width(), h = writer.height();
+      if (w > h)
+        painter.fillRect(w - w / 10, 0, w / 10, h, Qt::black);
+      else
+        painter.fillRect(0, h - h / 10, w, h / 10, Qt::black);
+    }
+    const auto pages = Decode(path);
+    ASSERT_EQ(pages.size(), 1u) << c.name;
+    EXPECT_EQ(QSize(pages[0].width, pages[0].height), c.pixels) << c.name;
+    EXPECT_LT(GreyAt(pages[0], 0.99, 0.99), 40) << c.name;
+    EXPECT_GT(GreyAt(pages[0], 0.01, 0.01), 215) << c.name;
+  }
+}
+
 TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
   const QByteArray png = Encoded(MarkedPicture(64, 48), "PNG");
   QByteArray bombBmp = Encoded(MarkedPicture(8, 8), "BMP");
@@ -279,6 +313,19 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
   bombBmp.replace(22, 4, twentyThousand, 4);  // high
   QDir(dir_.path()).mkdir(QStringLiteral("folder.png"));
   QFile::remove(Path("missing.png"));
+  const std::vector<Variant> variants = RasterVariants();
+  const auto variant = [&](const char* name) {
+    const auto found = std::find_if(variants.begin(), variants.end(), [&](const Variant& v) { return v.name == name; });
+    return found == variants.end() ? QByteArray() : found->bytes;
+  };
+  const char* const tooLarge = "is too large: 20000 × 20000 pixels, more than 100 million";
+  // A tiny SVG showing the pictures it embeds, as Qt SVG would decode them.
+  const auto embedding = [](const QList<std::pair<const char*, QByteArray>>& pictures) {
+    QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>";
+    for (const auto& [type, bytes] : pictures)
+      svg += "<image width='5' height='5' href='data:image/" + QByteArray(type) + ";base64," + bytes.toBase64() + "'/>";
+    return svg + "</svg>";
+  };
 
   struct Case {
     QString name;
@@ -292,14 +339,28 @@ TEST_F(PictureDecoderTest, BadInputIsRefusedWithItsReason) {
       {"truncated.png", png.left(png.size() / 2), "is damaged or incomplete"},
       {"notes.png", QByteArray("these are not the pixels you are looking for\n"), "is not a picture Pintoola can read"},
       {"bomb.png", test::PngClaiming(png, 20000, 20000), "is too large: 20000 × 20000 pixels, more than 100 million"},
-      {"bomb.bmp", bombBmp, "is too large: 20000 × 20000 pixels, more than 100 million"},
+      {"bomb.bmp", bombBmp, tooLarge},
+      // Every other raster format too, its header alone read: decoding any of them would take gigabytes.
+      {"bomb.jpg", test::JpegClaiming(variant("baseline.jpg"), 20000, 20000), tooLarge},
+      {"progressive bomb.jpg", test::JpegClaiming(variant("progressive.jpg"), 20000, 20000), tooLarge},
+      {"bomb.gif", test::GifClaiming(variant("made.gif"), 20000, 20000), tooLarge},
+      {"bomb.webp", test::WebpClaimingMost(variant("lossless.webp")),
+       "is too large: 16384 × 16384 pixels, more than 100 million"},
+      {"bomb.tiff", test::TiffClaiming(variant("intel.tiff"), 20000, 20000), tooLarge},
+      {"motorola bomb.tiff", test::TiffClaiming(variant("motorola.tiff"), 20000, 20000), tooLarge},
+      {"front bomb.tiff", test::TiffClaiming(variant("front.tiff"), 20000, 20000), tooLarge},
       {"truncated.bmp", Encoded(MarkedPicture(64, 48), "BMP").left(30), "is damaged or incomplete"},
+      {"embedded bomb.svg", embedding({{"png", png}, {"png", test::PngClaiming(png, 30000, 30000)}}),
+       "is too large: 30000 × 30000 pixels, more than 100 million"},
+      {"embedded jpeg bomb.svg", embedding({{"jpeg", test::JpegClaiming(variant("baseline.jpg"), 20000, 20000)}}),
+       tooLarge},
+      {"embedded gif bomb.svg", embedding({{"gif", test::GifClaiming(variant("made.gif"), 20000, 20000)}}), tooLarge},
       {"locked.pdf", test::EncryptedPdf(), "is protected by a password"},
       {"broken.pdf", QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog >>\n"), "is a damaged PDF"},
       {"packed.svg", QByteArray("\x1F\x8B\x08\0\0\0\0\0", 8), "is not a picture Pintoola can read"},
   };
   // Cut as a download stops: in the middle, near the end, and short of the last bytes only.
-  for (const Variant& v : RasterVariants()) {
+  for (const Variant& v : variants) {
     const qsizetype size = v.bytes.size();
     for (qsizetype length : {size / 2, size * 9 / 10, size - 2, size - 1})
       cases.push_back({QStringLiteral("cut %1 of %2 ").arg(length).arg(size) + v.name, v.bytes.left(length),
@@ -344,7 +405,7 @@ TEST_F(PictureDecoderTest, AnSvgNamingAnythingOutsideItselfIsRefusedUnread) {
   };
   for (const Case& c : cases) {
     const QString path = Write(QStringLiteral("case.svg"), c.svg);
-    EXPECT_EQ(Refusal(path).toUtf8() == external, c.refused) << c.what << ": " << Refusal(path).toStdString();
+    EXPECT_EQ(Refusal(path).toUtf8(), c.refused ? external : QByteArray()) << c.what;
   }
 }
 

@@ -4,8 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "core/Errors.h"
 
 namespace pintoola {
 namespace {
@@ -52,6 +58,61 @@ TEST_F(FilesTest, FileExistsIsFalseForFolders) {
   EXPECT_TRUE(FileExists(Path("f.bmp")));
   EXPECT_FALSE(FileExists(Path("d.bmp")));
   EXPECT_FALSE(FileExists(Path("none.bmp")));
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST_F(FilesTest, SaveUnderFreeNamePassesOverWhatTakesANameAndNeverWritesThroughIt) {
+  // What lies at page.bmp before the save, and whether a file, counted as TakenBy::File counts,
+  // lies there (the save then moves on to "page 2.bmp"; otherwise it fails).
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string& at)> make;
+    bool file;
+  } cases[] = {
+      {"a file", [](const std::string& at) { return bool(std::ofstream(at) << "someone's"); }, true},
+      {"a folder", [](const std::string& at) { return mkdir(at.c_str(), 0777) == 0; }, false},
+      {"a link to a file", [this](const std::string& at) { return symlink(Path("kept").c_str(), at.c_str()) == 0; }, true},
+      {"a link to a folder", [this](const std::string& at) { return symlink(Path("shelf").c_str(), at.c_str()) == 0; }, false},
+      {"a dangling link", [this](const std::string& at) { return symlink(Path("nowhere").c_str(), at.c_str()) == 0; }, false},
+  };
+  std::ofstream(Path("kept")) << "kept";
+  ASSERT_EQ(mkdir(Path("shelf").c_str(), 0777), 0);
+  for (const Case& c : cases) {
+    for (const TakenBy takenBy : {TakenBy::File, TakenBy::Anything}) {
+      const bool anything = takenBy == TakenBy::Anything;
+      SCOPED_TRACE(std::string(c.what) + (anything ? ", anything takes a name" : ", a file takes a name"));
+      QTemporaryDir folder;
+      const std::string prefix = folder.path().toStdString() + "/page";
+      ASSERT_TRUE(c.make(prefix + ".bmp"));
+      struct stat before {};
+      ASSERT_EQ(lstat((prefix + ".bmp").c_str(), &before), 0);
+      const auto names = [&](unsigned long long n) { return n == 1 ? prefix + ".bmp" : prefix + " " + std::to_string(n) + ".bmp"; };
+      try {
+        EXPECT_EQ(SaveUnderFreeName(names, [](const std::string& temp) { std::ofstream(temp) << "new"; }, takenBy),
+                  prefix + " 2.bmp");
+        EXPECT_TRUE(anything || c.file) << "saved beside what is not a file";
+        EXPECT_EQ(Contents(prefix + " 2.bmp"), "new");
+      } catch (const EPintoolaError& e) {
+        EXPECT_FALSE(anything || c.file) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("Cannot create file \"" + prefix + ".bmp\". ", 0), 0u) << e.what();
+      }
+      // What was there stays as it was, and nothing is written where a link points.
+      struct stat after {};
+      ASSERT_EQ(lstat((prefix + ".bmp").c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(Contents(Path("kept")), "kept");
+      EXPECT_TRUE(QDir(dir.path() + "/shelf").isEmpty());
+      EXPECT_FALSE(QFileInfo::exists(dir.path() + "/nowhere"));
+      // No temporary file is left behind.
+      EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+                anything || c.file ? 2 : 1);
+    }
+  }
 }
 
 TEST(ExeFolder, EndsWithASeparator) {
