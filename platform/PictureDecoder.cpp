@@ -331,6 +331,10 @@ std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error) {
       error = TooLarge(size.width(), size.height());
       return nullptr;
     }
+    if (!WholeOnDisk(path, "bmp")) {
+      error = Damaged();
+      return nullptr;
+    }
     return std::make_unique<BmpPicture>(path);
   }
 

@@ -154,6 +154,71 @@ bool TiffWhole(Bytes b) {
   return true;
 }
 
+// Everything the program's page reader takes from the file: its header, masks and colour table where
+// the reader looks for them (right after the header, whatever the file header's offset says), then
+// every row with its padding, the run-length stream up to its end-of-bitmap escape, or the embedded
+// PNG or JPEG to its end. The reader fills what is missing with black, and a cut file would become a
+// page with a black band. A header the reader refuses anyway is left to it.
+bool BmpWhole(Bytes b) {
+  if (b.size() < 18 || !Starts(b, "BM")) return false;
+  const std::uint64_t headerSize = LittleEndian(b, 14, 4);
+  const bool core = headerSize == 12;
+  if (!core && headerSize < 40) return true;
+  if (headerSize > b.size() - 14) return false;
+  const std::uint64_t width = core ? LittleEndian(b, 18, 2) : LittleEndian(b, 18, 4);
+  std::uint64_t rows = core ? LittleEndian(b, 20, 2) : LittleEndian(b, 22, 4);
+  if (!core && rows >> 31) rows = (~rows + 1) & 0xFFFFFFFF;  // top-down
+  const std::uint64_t depth = LittleEndian(b, core ? 24 : 28, 2);
+  const std::uint64_t compression = core ? 0 : LittleEndian(b, 30, 4);
+  const std::uint64_t imageSize = core ? 0 : LittleEndian(b, 34, 4);
+  const std::uint64_t colorsUsed = core ? 0 : LittleEndian(b, 46, 4);
+  if (colorsUsed > 256 || compression > 5) return true;
+  std::uint64_t pixels = 14 + headerSize;
+  if (compression == 3 && headerSize == 40) pixels += 12;  // the masks
+  const std::uint64_t entries = colorsUsed == 0 && depth >= 1 && depth <= 8 ? std::uint64_t{1} << depth : colorsUsed;
+  pixels += entries * (core ? 3 : 4);
+  if (pixels > b.size()) return false;
+  const size_t left = b.size() - pixels;
+
+  if (compression == 0 || compression == 3) {
+    const std::uint64_t stride = (width * depth + 31) / 32 * 4;
+    return stride == 0 || rows <= left / stride;
+  }
+  if (compression == 1 || compression == 2) {
+    // Without a size the stream runs to the end of the file, as the reader takes it.
+    const size_t end = pixels + (imageSize != 0 ? std::min<std::uint64_t>(imageSize, left) : left);
+    const bool nibbles = compression == 2;
+    for (size_t at = pixels; end - at >= 2;) {
+      const std::uint8_t count = b[at], value = b[at + 1];
+      at += 2;
+      if (count > 0 || value == 0) continue;  // a run, or the end of a row
+      if (value == 1) return true;
+      if (value == 2) {  // a move, two bytes more
+        if (end - at < 2) return false;
+        at += 2;
+        continue;
+      }
+      const size_t bytes = nibbles ? (value + 1) / 2 : value;  // literal pixels, padded to two bytes
+      if (end - at < bytes + (bytes & 1)) return false;
+      at += bytes + (bytes & 1);
+    }
+    return false;
+  }
+  // JPEG or PNG where the platform's decoder looks: after the header and the colour table the file
+  // declares, else at the file header's offset.
+  const bool png = compression == 5;
+  const auto streamAt = [&](std::uint64_t at) {
+    return at < b.size() && (png ? Starts(b, "\x89PNG", at) : Starts(b, "\xFF\xD8", at));
+  };
+  std::uint64_t start = 14 + headerSize + 4 * colorsUsed;
+  if (!streamAt(start)) start = LittleEndian(b, 10, 4);
+  if (!streamAt(start)) return false;
+  const size_t length = b.size() - start;
+  if (imageSize > length) return false;
+  const Bytes stream = b.subspan(start, imageSize != 0 ? imageSize : length);
+  return png ? PngWhole(stream) : JpegWhole(stream);
+}
+
 }  // namespace
 
 bool IsWholePicture(std::string_view format, std::span<const std::uint8_t> bytes) {
@@ -162,6 +227,7 @@ bool IsWholePicture(std::string_view format, std::span<const std::uint8_t> bytes
   if (format == "gif") return GifWhole(bytes);
   if (format == "webp") return WebpWhole(bytes);
   if (format == "tiff") return TiffWhole(bytes);
+  if (format == "bmp") return BmpWhole(bytes);
   return true;
 }
 

@@ -170,14 +170,21 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersOfTheCallStillLand) {
   const QString owners = Source("owners.png", Png(test::MarkedPicture(40, 30)));
   const bool asAnother = AnotherAccount().Entered();
   if (asAnother) bad.push_back({owners, "cannot be read: Permission denied"});
-  // Downloads that stopped short, one of each format Qt's plugins read (Qt writes no GIF).
+  // Downloads that stopped short, one of each format Qt's plugins read (Qt writes no GIF), and BMP, whose
+  // missing rows the page reader would fill with black.
   ASSERT_TRUE(test::Convert({good, sources_.filePath("whole.gif")}));
-  for (const char* format : {"png", "jpeg", "gif", "webp", "tiff"}) {
+  for (const char* format : {"png", "jpeg", "gif", "webp", "tiff", "bmp"}) {
     const QByteArray whole = *format == 'g' ? test::ReadFile(sources_.filePath("whole.gif"))
                                             : test::Encoded(test::MarkedPicture(40, 30), format);
     ASSERT_FALSE(whole.isEmpty()) << format;
     bad.push_back({Source(QStringLiteral("cut.") + format, whole.left(whole.size() * 9 / 10)), "is damaged or incomplete"});
   }
+  // A BMP of two colours cut in its pixels, in its colour table and in its header.
+  const QByteArray mono = test::Encoded(test::MarkedPicture(40, 30).convertToFormat(QImage::Format_Mono), "bmp");
+  ASSERT_EQ(mono.size(), 14 + 40 + 2 * 4 + 30 * 8) << "not a BMP of two colours";
+  for (const auto& [name, length] : {std::pair{"half.bmp", mono.size() / 2}, {"colours cut.bmp", 14 + 40 + 6},
+                                     {"header cut.bmp", 14 + 20}})
+    bad.push_back({Source(name, mono.left(length)), "is damaged or incomplete"});
   // The good pictures among the bad ones, one of them the last of the call.
   QStringList files;
   QString errors;

@@ -11,6 +11,7 @@
 #include "engine/PageBitmap.h"
 #include "platform/PictureStructure.h"
 #include "platform/QtBitmapDecoder.h"
+#include "tests/engine/BmpTestUtil.h"
 #include "tests/importer/Fixtures.h"
 
 namespace pintoola {
@@ -23,6 +24,55 @@ QByteArray Encoded(const QImage& image, const char* format, int quality = -1) {
   const QByteArray bytes = test::Encoded(image, format, quality);
   EXPECT_FALSE(bytes.isEmpty()) << format;
   return bytes;
+}
+
+QByteArray Bytes(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())};
+}
+std::vector<uint8_t> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The black-and-white picture's rows as a BMP stores them (bottom-up unless `topDown`), `bytes` a
+// pixel: `ink` for black and `paper` for white.
+std::vector<uint8_t> BmpRows(const QImage& picture, bool topDown, int bytes, uint32_t ink, uint32_t paper) {
+  std::vector<uint8_t> rows;
+  for (int r = 0; r < picture.height(); ++r) {
+    const int y = topDown ? r : picture.height() - 1 - r;
+    std::vector<uint8_t> row(size_t(test::RowBytes(picture.width(), 8 * bytes)));
+    for (int x = 0; x < picture.width(); ++x) {
+      const uint32_t value = qGray(picture.pixel(x, y)) < 128 ? ink : paper;
+      for (int k = 0; k < bytes; ++k) row[size_t(x * bytes + k)] = uint8_t(value >> 8 * k);
+    }
+    rows.insert(rows.end(), row.begin(), row.end());
+  }
+  return rows;
+}
+
+// The picture as 4-bit runs, colour 0 black and 1 white: in each row a literal of six pixels (three
+// bytes and a pad byte), then runs to its end, the stream opened by a move that goes nowhere.
+std::vector<uint8_t> Rle4(const QImage& picture) {
+  std::vector<uint8_t> stream = {0, 2, 0, 0};
+  for (int y = picture.height() - 1; y >= 0; --y) {
+    const auto index = [&](int x) { return uint8_t(qGray(picture.pixel(x, y)) < 128 ? 0 : 1); };
+    stream.insert(stream.end(), {0, 6});
+    for (int x = 0; x < 6; x += 2) stream.push_back(uint8_t(index(x) << 4 | index(x + 1)));
+    stream.push_back(0);
+    for (int x = 6; x < picture.width();) {
+      int run = 1;
+      while (x + run < picture.width() && run < 255 && index(x + run) == index(x)) ++run;
+      stream.insert(stream.end(), {uint8_t(run), uint8_t(index(x) * 0x11)});
+      x += run;
+    }
+    stream.insert(stream.end(), {0, 0});
+  }
+  stream.insert(stream.end(), {0, 1});
+  return stream;
+}
+
+// Entry 0 black, every other white.
+std::vector<RGBQuad> InkAndPaper(size_t entries) {
+  std::vector<RGBQuad> table(entries, RGBQuad{255, 255, 255, 0});
+  table[0] = {0, 0, 0, 0};
+  return table;
 }
 
 class PictureDecoderTest : public ::testing::Test {
@@ -66,9 +116,10 @@ class PictureDecoderTest : public ::testing::Test {
   struct Variant {
     QString name;
     QByteArray bytes;
+    QSize size{64, 48};
   };
   // A whole file of every layout the raster formats come in that the structure check walks
-  // differently, each holding MarkedPicture(64, 48).
+  // differently, each holding MarkedPicture of its size.
   std::vector<Variant> RasterVariants() {
     const QImage picture = MarkedPicture(64, 48);
     QByteArray progressive;
@@ -92,6 +143,52 @@ class PictureDecoderTest : public ::testing::Test {
     QImage transparent(64, 48, QImage::Format_ARGB32);
     transparent.fill(Qt::transparent);
     QPainter(&transparent).fillRect(0, 0, 12, 12, Qt::black);
+    // BMP as other writers lay it out: ImageMagick's 8-bit runs, the others through the page reader's
+    // test layouts.
+    EXPECT_TRUE(test::Convert({png, QStringLiteral("-colors"), QStringLiteral("200"), QStringLiteral("-type"),
+                               QStringLiteral("palette"), QStringLiteral("-compress"), QStringLiteral("RLE"),
+                               QStringLiteral("BMP3:") + Path("rle8.bmp")}));
+    const QByteArray rle8 = test::ReadFile(Path("rle8.bmp"));
+    EXPECT_TRUE(rle8.size() > 34 && rle8[30] == 1) << "not a run-length BMP";
+    const QImage padded = MarkedPicture(61, 47);  // rows of 183 bytes at 24 bits, padded to 184
+    const QByteArray paddedBmp = Encoded(padded, "BMP");
+    EXPECT_TRUE(paddedBmp.size() > 28 && paddedBmp[28] == 24) << "not a 24-bit BMP";
+    test::BmpLayout rle4;
+    rle4.depth = 4;
+    rle4.compression = 2;
+    rle4.width = 64;
+    rle4.height = 48;
+    rle4.table = InkAndPaper(16);
+    rle4.pixels = Rle4(picture);
+    test::BmpLayout fields = rle4;  // 5-6-5 bits after a 40-byte header, top row first
+    fields.depth = 16;
+    fields.compression = 3;
+    fields.height = -48;
+    fields.table.clear();
+    fields.masks = {0xF800, 0x07E0, 0x001F};
+    fields.pixels = BmpRows(picture, true, 2, 0, 0xFFFF);
+    test::BmpLayout v5 = fields;  // 8-8-8 bits in a 124-byte header, bottom row first
+    v5.headerSize = 124;
+    v5.depth = 32;
+    v5.height = 48;
+    v5.masks = {0xFF0000, 0x00FF00, 0x0000FF};
+    v5.pixels = BmpRows(picture, false, 4, 0, 0xFFFFFF);
+    test::BmpLayout core = rle4;  // a 12-byte header and three bytes a colour
+    core.headerSize = 12;
+    core.depth = 8;
+    core.compression = 0;
+    core.table = InkAndPaper(256);
+    core.pixels = BmpRows(picture, false, 1, 0, 255);
+    test::BmpLayout pngInside = v5;  // the PNG with its size, the JPEG without: it runs to the file's end
+    pngInside.headerSize = 40;
+    pngInside.depth = 0;
+    pngInside.compression = 5;
+    pngInside.masks.clear();
+    pngInside.pixels = Bytes(Encoded(picture, "PNG"));
+    test::BmpLayout jpegInside = pngInside;
+    jpegInside.compression = 4;
+    jpegInside.imageSize = 0;
+    jpegInside.pixels = Bytes(Encoded(picture, "JPEG", 90));
     return {
         {"baseline.jpg", Encoded(picture, "JPEG", 90)},
         {"progressive.jpg", progressive},
@@ -109,6 +206,15 @@ class PictureDecoderTest : public ::testing::Test {
         {"big.tiff", big},
         {"tiled.tiff", test::ReadFile(Path("tiled.tiff"))},
         {"front.tiff", test::TiffDirectoryFirst(picture)},
+        {"padded.bmp", paddedBmp, padded.size()},
+        {"mono.bmp", Encoded(picture.convertToFormat(QImage::Format_Mono), "BMP")},
+        {"rle8.bmp", rle8},
+        {"rle4.bmp", Bytes(test::MakeBmp(rle4))},
+        {"fields.bmp", Bytes(test::MakeBmp(fields))},
+        {"v5.bmp", Bytes(test::MakeBmp(v5))},
+        {"core.bmp", Bytes(test::MakeBmp(core))},
+        {"png inside.bmp", Bytes(test::MakeBmp(pngInside))},
+        {"jpeg inside.bmp", Bytes(test::MakeBmp(jpegInside))},
     };
   }
 
@@ -207,8 +313,8 @@ TEST_F(PictureDecoderTest, WholeFilesReadInEveryLayoutWithOrWithoutBytesAfterThe
       const std::string what = v.name.toStdString() + (after.isEmpty() ? "" : " with bytes after its end");
       const auto pages = Decode(Write(v.name, v.bytes + after));
       ASSERT_EQ(pages.size(), 1u) << what;
-      EXPECT_EQ(pages[0].width, 64) << what;
-      EXPECT_EQ(pages[0].height, 48) << what;
+      EXPECT_EQ(pages[0].width, v.size.width()) << what;
+      EXPECT_EQ(pages[0].height, v.size.height()) << what;
       ExpectMarkTopLeft(pages[0], what.c_str());
     }
   }
