@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> bytes(data, data + size);
   std::vector<std::uint8_t> longer = bytes;
   longer.insert(longer.end(), {0x00, 0xFF, 0xD8, 0x3B});
-  for (const char* format : {"png", "jpeg", "gif", "webp", "tiff"}) {
+  for (const char* format : {"png", "jpeg", "gif", "webp", "tiff", "bmp"}) {
     if (pintoola::IsWholePicture(format, bytes) && !pintoola::IsWholePicture(format, longer)) __builtin_trap();
   }
   return 0;
