@@ -1,6 +1,7 @@
-// The Debian package end to end: built, checked, installed into this machine, used by two accounts
-// and purged. It changes the machine (a package in /usr, two accounts), so it runs only as root and
-// never twice at once, and it first clears what an interrupted earlier run may have left behind.
+// The Debian package end to end: built, checked, installed into this machine as an upgrade from an
+// earlier version, used by two accounts and purged. It changes the machine (a package in /usr, two
+// accounts), so it runs only as root and never twice at once, and it first clears what an
+// interrupted earlier run may have left behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -18,7 +19,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "art/Artwork.h"
@@ -79,14 +82,39 @@ bool Exists(const QString& path) {
   return lstat(path.toLocal8Bit().constData(), &st) == 0;
 }
 
+// Of the entry itself, a link too.
 uid_t Owner(const QString& path) {
   struct stat st {};
-  return stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
+  return lstat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
+}
+
+mode_t Kind(const QString& path) {
+  struct stat st {};
+  return lstat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
 QByteArray Contents(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A black-lined picture of `shape` (an ImageMagick drawing) on white, readable by every account.
+bool Draw(const QString& path, const QString& shape) {
+  return Execute("convert", {"-size", "300x200", "xc:white", "-fill", "none", "-stroke", "black", "-strokewidth",
+                             "6", "-draw", shape, path})
+                 .code == 0 &&
+         chmod(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+// Rewrites a text file line by line; `edit` returns the new line, or nothing to drop it.
+bool EditLines(const QString& path, const std::function<std::optional<QString>(const QString&)>& edit) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+    if (const std::optional<QString> edited = edit(line)) lines << *edited;
+  file.close();
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write((lines.join('\n') + '\n').toUtf8()) > 0;
 }
 
 // The next free project name, as "Save project..." chooses it.
@@ -178,8 +206,10 @@ class Package : public ::testing::Test {
       if (!pw) continue;
       const uid_t uid = pw->pw_uid;
       for (const QString& folder : {kProjects, kPages})
-        for (QDirIterator it(folder, QDir::Files | QDir::Hidden); it.hasNext();)
-          if (const QString path = it.next(); Owner(path) == uid) QFile::remove(path);
+        for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+             it.hasNext();)
+          if (const QString path = it.next(); Owner(path) == uid)
+            Kind(path) == S_IFDIR ? QDir(path).removeRecursively() : QFile::remove(path);
       Execute("/usr/sbin/userdel", {account.name});
     }
     if (PackageKnown()) Apt({"purge", "pintoola"});
@@ -310,8 +340,106 @@ TEST_F(Package, BuildsPassesChecksAndServesEveryAccountUntilPurgedKeepingProject
   for (const QString& path : contents)
     if (Exists(path)) existedBefore.insert(path);
 
+  // An earlier version of the package, made from this one less its last three pages: upgrading
+  // from it brings three page names that accounts could take meanwhile, as a version adding pages would.
+  QStringList bundledNames;
+  for (const QString& path : contents)
+    if (path.startsWith(kPages + "/")) bundledNames << path.mid(kPages.size() + 1);
+  std::sort(bundledNames.begin(), bundledNames.end());
+  ASSERT_GE(bundledNames.size(), 4);
+  const QStringList newNames = bundledNames.mid(bundledNames.size() - 3);
+  QTemporaryDir earlierDir;
+  const QString earlierRoot = earlierDir.path() + "/root", earlier = earlierDir.path() + "/pintoola-earlier.deb";
+  ASSERT_EQ(Execute("dpkg-deb", {"-R", deb, earlierRoot}).code, 0);
+  for (const QString& name : newNames) ASSERT_TRUE(QFile::remove(earlierRoot + kPages + "/" + name));
+  ASSERT_TRUE(EditLines(earlierRoot + "/DEBIAN/md5sums", [&](const QString& line) -> std::optional<QString> {
+    for (const QString& name : newNames)
+      if (line.endsWith("  " + kPages.mid(1) + "/" + name)) return std::nullopt;
+    return line;
+  }));
+  ASSERT_TRUE(EditLines(earlierRoot + "/DEBIAN/control", [](const QString& line) {
+    return line.startsWith("Version: ") ? line + "~earlier" : line;
+  }));
+  const Result pack = Execute("dpkg-deb", {"--root-owner-group", "-b", earlierRoot, earlier});
+  ASSERT_EQ(pack.code, 0) << pack.output.toStdString();
+  const Result installEarlier = Apt({"install", earlier});
+  ASSERT_EQ(installEarlier.code, 0) << Tail(installEarlier.output, 30).toStdString();
+  ASSERT_FALSE(Exists(kPages + "/" + newNames[0]));
+
+  if (const QString why = ui.Start(); !why.isEmpty()) FAIL() << why.toStdString();
+  QTemporaryDir homes[2];
+  Ids users[2];
+  for (int i = 0; i < 2; ++i) {
+    users[i] = Create(kAccounts[i], homes[i]);
+    ASSERT_NE(users[i].uid, 0u) << kAccounts[i].name;
+  }
+  const auto import = [&](int i, const QString& picture) {
+    return Execute("setpriv", AsAccount(users[i]) << "/usr/bin/pintoola-import" << picture, 60,
+                   AccountEnvironment(homes[i].path()));
+  };
+
+  // Meanwhile accounts put things at those names: the first account imports a page that takes the
+  // first name, then another of the same name, which takes "<name> 2.bmp"; the second account makes
+  // a folder at the second name and a link to a page of its own at the third.
+  const QString stem[3] = {QFileInfo(newNames[0]).completeBaseName(), QFileInfo(newNames[1]).completeBaseName(),
+                           QFileInfo(newNames[2]).completeBaseName()};
+  const QString elsewhere = homes[0].path() + "/elsewhere";
+  ASSERT_TRUE(QDir().mkdir(elsewhere));
+  ASSERT_TRUE(Draw(homes[0].path() + "/" + stem[0] + ".png", "rectangle 40,40 260,160"));
+  ASSERT_TRUE(Draw(elsewhere + "/" + stem[0] + ".png", "ellipse 150,100 110,60 0,360"));
+  QByteArray ownPage[2];
+  for (const QString& picture : {homes[0].path() + "/" + stem[0] + ".png", elsewhere + "/" + stem[0] + ".png"}) {
+    const Result r = import(0, picture);
+    ASSERT_EQ(r.code, 0) << r.output.toStdString();
+  }
+  ownPage[0] = Contents(kPages + "/" + newNames[0]);
+  ownPage[1] = Contents(kPages + "/" + stem[0] + " 2.bmp");
+  ASSERT_FALSE(ownPage[0].isEmpty());
+  ASSERT_FALSE(ownPage[1].isEmpty());
+  ASSERT_NE(ownPage[0], ownPage[1]);
+  const QString folder = kPages + "/" + newNames[1];
+  ASSERT_EQ(Execute("setpriv", AsAccount(users[1]) << "mkdir" << folder).code, 0);
+  ASSERT_EQ(Execute("setpriv", AsAccount(users[1]) << "touch" << folder + "/note").code, 0);
+  ASSERT_TRUE(Draw(homes[1].path() + "/pintoola-test-linked.png", "rectangle 20,20 280,180"));
+  const Result linkedImport = import(1, homes[1].path() + "/pintoola-test-linked.png");
+  ASSERT_EQ(linkedImport.code, 0) << linkedImport.output.toStdString();
+  const QString linked = kPages + "/pintoola-test-linked.bmp";
+  const QByteArray linkedBytes = Contents(linked);
+  ASSERT_FALSE(linkedBytes.isEmpty());
+  ASSERT_EQ(Execute("setpriv", AsAccount(users[1]) << "ln" << "-s" << "pintoola-test-linked.bmp"
+                                                   << kPages + "/" + newNames[2])
+                .code,
+            0);
+
+  // The upgrade: the package's pages take the three names, and what the accounts had put there is
+  // kept under the next free names, as it was and still theirs.
   const Result install = Apt({"install", deb});
   ASSERT_EQ(install.code, 0) << Tail(install.output, 30).toStdString();
+  std::cout << "upgrade:\n" << Tail(install.output, 12).toStdString() << std::endl;
+  for (const QString& name : newNames) {
+    const QString path = kPages + "/" + name;
+    EXPECT_EQ(Kind(path), S_IFREG) << path.toStdString();
+    EXPECT_EQ(Owner(path), 0u) << path.toStdString();
+    EXPECT_EQ(Contents(path), Contents(unpacked.path() + path)) << path.toStdString();
+    const Result owner = Execute("dpkg-query", {"-S", path});
+    EXPECT_TRUE(owner.code == 0 && owner.output.startsWith("pintoola: ")) << owner.output.toStdString();
+  }
+  const QString movedPage = kPages + "/" + stem[0] + " 3.bmp";
+  const QString movedFolder = kPages + "/" + stem[1] + " 2.bmp", movedLink = kPages + "/" + stem[2] + " 2.bmp";
+  EXPECT_EQ(Contents(movedPage), ownPage[0]);
+  EXPECT_EQ(Owner(movedPage), users[0].uid);
+  EXPECT_EQ(Contents(kPages + "/" + stem[0] + " 2.bmp"), ownPage[1]);
+  EXPECT_EQ(Owner(kPages + "/" + stem[0] + " 2.bmp"), users[0].uid);
+  EXPECT_EQ(Kind(movedFolder), S_IFDIR);
+  EXPECT_EQ(Owner(movedFolder), users[1].uid);
+  EXPECT_TRUE(Exists(movedFolder + "/note"));
+  EXPECT_EQ(Kind(movedLink), S_IFLNK);
+  EXPECT_EQ(Owner(movedLink), users[1].uid);
+  EXPECT_EQ(QFile::symLinkTarget(movedLink).toStdString(), linked.toStdString());
+  EXPECT_EQ(Contents(linked), linkedBytes);
+  EXPECT_EQ(Owner(linked), users[1].uid);
+  for (const QString& moved : {movedPage, movedFolder, movedLink})
+    EXPECT_TRUE(install.output.contains(moved)) << "the upgrade did not tell where " << moved.toStdString() << " went";
 
   for (const char* entry : {"/usr/share/applications/pintoola.desktop", "/usr/share/applications/pintoola-import.desktop"}) {
     const Result desktop = Execute("desktop-file-validate", {entry});
@@ -352,14 +480,9 @@ TEST_F(Package, BuildsPassesChecksAndServesEveryAccountUntilPurgedKeepingProject
     if (bundled.fileName == pages.first()) seeds = art::PageSeeds(bundled);
   ASSERT_GE(seeds.size(), 2u) << pages.first().toStdString() << " is not a bundled page";
 
-  if (const QString why = ui.Start(); !why.isEmpty()) FAIL() << why.toStdString();
-  QTemporaryDir homes[2];
-  Ids users[2];
   QString saved[2];
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(kAccounts[i].name);
-    users[i] = Create(kAccounts[i], homes[i]);
-    ASSERT_NE(users[i].uid, 0u);
     saved[i] = NextProject();
     const QPoint point = i == 0 ? seeds.front() : seeds.back();
     ColourAndSave(users[i], homes[i].path(), point, kAccounts[i].colour);
@@ -391,10 +514,7 @@ TEST_F(Package, BuildsPassesChecksAndServesEveryAccountUntilPurgedKeepingProject
   QString picture[2];
   for (int i = 0; i < 2; ++i) {
     picture[i] = homes[i].path() + "/pintoola-test-drawing.png";
-    ASSERT_TRUE(Execute("convert", {"-size", "300x200", "xc:white", "-fill", "none", "-stroke", "black",
-                                    "-strokewidth", "6", "-draw", "rectangle 40,40 260,160", picture[i]})
-                    .code == 0);
-    ASSERT_EQ(chmod(QFile::encodeName(picture[i]).constData(), 0644), 0);
+    ASSERT_TRUE(Draw(picture[i], "rectangle 40,40 260,160"));
   }
   const QString added = kPages + "/pintoola-test-drawing.bmp";
   const Result imported = Execute("setpriv", AsAccount(users[0]) << "/usr/bin/pintoola-import" << picture[0], 60,
@@ -430,7 +550,8 @@ TEST_F(Package, BuildsPassesChecksAndServesEveryAccountUntilPurgedKeepingProject
     EXPECT_TRUE(Exists(saved[i])) << saved[i].toStdString() << " went with the package";
     EXPECT_EQ(Owner(saved[i]), users[i].uid);
   }
-  for (const QString& page : {added, second}) EXPECT_TRUE(Exists(page)) << page.toStdString() << " went with the package";
+  for (const QString& page : {added, second, movedPage, movedFolder, movedLink})
+    EXPECT_TRUE(Exists(page)) << page.toStdString() << " went with the package";
   EXPECT_EQ(Contents(added), addedBytes);
   for (const QString& path : contents) {
     if (existedBefore.contains(path) || path == kProjects || path == kPages || path == kStateDir) continue;
