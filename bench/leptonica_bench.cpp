@@ -401,49 +401,6 @@ PAGE_CASES(BM_StepFillPinholes);
 PAGE_CASES(BM_StepCountAreas);
 PAGE_CASES(BM_StepLabelAreas);
 
-// ---- 6. Closing with a disk ----------------------------------------------------------------------
-
-// Ours is the whole of CloseGaps: the closing (two Euclidean distance transforms), then labelling
-// the closed areas and growing them back to find the seams. Leptonica's is the closing alone.
-void BM_OursCloseGaps(benchmark::State& state, Input* in) {
-  const InkMask& page = in->Page();
-  const double radius = static_cast<double>(state.range(0));
-  int seams = 0;
-  ExtraMemory memory;
-  for (auto _ : state) benchmark::DoNotOptimize(CloseGaps(page, radius, seams));
-  memory.Report(state);
-}
-
-struct SelFree {
-  void operator()(SEL* sel) const { selDestroy(&sel); }
-};
-// The disk of the closing of CloseGaps: offsets whose squared length is at most radius squared.
-std::unique_ptr<SEL, SelFree> Disk(double radius) {
-  const int r = static_cast<int>(std::ceil(radius));
-  const int limit = static_cast<int>(std::floor(radius * radius));
-  std::unique_ptr<SEL, SelFree> sel(selCreate(2 * r + 1, 2 * r + 1, "disk"));
-  selSetOrigin(sel.get(), r, r);
-  for (int dy = -r; dy <= r; ++dy)
-    for (int dx = -r; dx <= r; ++dx)
-      if (dx * dx + dy * dy <= limit) selSetElement(sel.get(), dy + r, dx + r, SEL_HIT);
-  return sel;
-}
-void BM_LeptCloseSafeDisk(benchmark::State& state, Input* in) {
-  const PixPtr page = MaskToPix(in->Page());
-  const auto disk = Disk(static_cast<double>(state.range(0)));
-  ExtraMemory memory;
-  for (auto _ : state) {
-    PixPtr closed(pixCloseSafe(nullptr, page.get(), disk.get()));
-    benchmark::DoNotOptimize(closed.get());
-  }
-  memory.Report(state);
-}
-#define CLOSE_CASES(bm)                                                              \
-  BENCHMARK_CAPTURE(bm, a4, &a4)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond); \
-  BENCHMARK_CAPTURE(bm, p1000, &p1000)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond)
-CLOSE_CASES(BM_OursCloseGaps);
-CLOSE_CASES(BM_LeptCloseSafeDisk);
-
 }  // namespace
 
 int main(int argc, char** argv) {

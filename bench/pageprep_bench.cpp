@@ -58,17 +58,6 @@ void BM_A4ReduceArea(benchmark::State& state) {
 }
 BENCHMARK(BM_A4ReduceArea)->Unit(benchmark::kMillisecond);
 
-// One closing-and-seams pass at the page size.
-void BM_PageCloseGaps(benchmark::State& state) {
-  const InkMask ink = Binarise(A4());
-  const InkMask page = ReduceArea(ink, FitSize(ink.width, ink.height, {}), 0.4);
-  const double line = std::max(2.0, TypicalLineWidth(page));
-  int seams = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(CloseGaps(page, static_cast<double>(state.range(0)), line, seams));
-  state.counters["seams"] = seams;
-}
-BENCHMARK(BM_PageCloseGaps)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
-
 // Line-end linking at the page size: thinning, the ends' walks, the segments.
 void BM_PageLinkLineEnds(benchmark::State& state) {
   const InkMask ink = Binarise(A4());

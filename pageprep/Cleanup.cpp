@@ -126,9 +126,6 @@ std::vector<std::uint8_t> Skeleton(const InkMask& mask) {
   return s;
 }
 
-// Seams of at most this many pixels close breaks too small to tell from a neck; they stay.
-constexpr size_t kShortSeam = 6;
-
 // How far ink runs on from (x, y) along the unit vector (dx, dy), after at most two pixels of paper,
 // up to `cap`.
 double InkRunOn(const InkMask& mask, double x, double y, double dx, double dy, double cap) {
@@ -144,24 +141,25 @@ double InkRunOn(const InkMask& mask, double x, double y, double dx, double dy, d
   return t - from;
 }
 
-// Where strokes end: skeleton pixels with one neighbour, page-sized.
-std::vector<std::uint8_t> StrokeEnds(const InkMask& mask) {
-  const int w = mask.width, h = mask.height, fw = w + 2;
-  const std::vector<std::uint8_t> skeleton = Skeleton(mask);
-  std::vector<std::uint8_t> ends(mask.ink.size(), 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int i = (y + 1) * fw + x + 1;
-      if (!skeleton[i]) continue;
-      int neighbours = 0;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) neighbours += (dx || dy) && skeleton[i + dy * fw + dx];
-      ends[static_cast<size_t>(y) * w + x] = neighbours <= 1;
-    }
-  return ends;
-}
-
 }  // namespace
+
+bool FacesTip(const InkMask& mask, double x, double y, double dx, double dy, double lineWidth, double runOn) {
+  auto ink = [&](double px, double py) {
+    const long ix = std::lround(px), iy = std::lround(py);
+    return ix >= 0 && iy >= 0 && ix < mask.width && iy < mask.height && mask.ink[static_cast<size_t>(iy) * mask.width + ix];
+  };
+  if (InkRunOn(mask, x, y, dx, dy, runOn) < runOn) return false;
+  double t = 0.5;
+  while (t < 3 && !ink(x + dx * t, y + dy * t)) t += 0.5;
+  // Half a pixel in: a stub only a pixel or two long is still a tip there, and a line met from the
+  // side is already as wide as it is long.
+  const double cx = x + dx * (t + 0.5), cy = y + dy * (t + 0.5);
+  const double most = 1.5 * lineWidth + 2;
+  double across = 0;
+  for (const double side : {1.0, -1.0})
+    for (double s = 0.5; across <= most && ink(cx - side * dy * s, cy + side * dx * s); s += 0.5) across += 0.5;
+  return across <= most;
+}
 
 InkMask ThickenThinLines(InkMask mask) {
   const int w = mask.width, h = mask.height;
@@ -177,129 +175,6 @@ InkMask ThickenThinLines(InkMask mask) {
       if (!ink(x, y - 1) && !ink(x, y + 1) && h > 1)
         mask.ink[static_cast<size_t>(y + 1 < h ? y + 1 : y - 1) * w + x] = 1;
     }
-  return mask;
-}
-
-InkMask CloseGaps(InkMask mask, double radius, double lineWidth, int& seams) {
-  seams = 0;
-  const int w = mask.width, h = mask.height;
-  if (mask.ink.empty() || radius <= 0) return mask;
-  // Distances are between pixel centres, so a line of t pixels is t - 1 thick and a break of g is
-  // g + 1 wide to them: the erosion takes pixels strictly within the radius, a hair less than the
-  // dilation, or every break would open again by a pixel from each side.
-  const int limit = static_cast<int>(std::floor(radius * radius));
-
-  // The closing, on a margin of paper wide enough that the picture's edge does not act as ink.
-  const int pad = static_cast<int>(std::ceil(radius)) + 1;
-  const int pw = w + 2 * pad, ph = h + 2 * pad;
-  std::vector<std::uint8_t> grown(static_cast<size_t>(pw) * ph, 0);
-  for (int y = 0; y < h; ++y)
-    std::copy_n(mask.ink.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                grown.begin() + static_cast<std::ptrdiff_t>(y + pad) * pw + pad);
-  {
-    const std::vector<int> toInk = SquaredDistance(grown, pw, ph);
-    for (size_t i = 0; i < grown.size(); ++i) grown[i] = toInk[i] > limit;  // 1: paper after dilation
-  }
-  const std::vector<int> toPaper = SquaredDistance(grown, pw, ph);
-
-  // Areas of the closed mask, 4-connected; -1 marks ink, 0 paper the closing covered.
-  const size_t n = mask.ink.size();
-  std::vector<int> label(n, 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t i = static_cast<size_t>(y) * w + x;
-      if (mask.ink[i]) label[i] = -1;
-    }
-  std::vector<int> queue;
-  queue.reserve(n);
-  int areas = 0;
-  std::vector<int> stack;
-  for (size_t start = 0; start < n; ++start) {
-    auto open = [&](size_t i) {
-      const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
-      return label[i] == 0 && toPaper[static_cast<size_t>(y + pad) * pw + x + pad] < limit;
-    };
-    if (!open(start)) continue;
-    ++areas;
-    label[start] = areas;
-    stack.push_back(static_cast<int>(start));
-    while (!stack.empty()) {
-      const int i = stack.back();
-      stack.pop_back();
-      queue.push_back(i);
-      const int x = i % w, y = i / w;
-      const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
-      for (int j : next)
-        if (j >= 0 && open(static_cast<size_t>(j))) {
-          label[j] = areas;
-          stack.push_back(j);
-        }
-    }
-  }
-
-  // Each area grows back through the paper the closing covered, breadth first (in order of
-  // distance); where two areas meet, both pixels of the meeting become ink.
-  std::vector<std::uint8_t> seam(n, 0);
-  for (size_t head = 0; head < queue.size(); ++head) {
-    const int i = queue[head];
-    const int x = i % w, y = i / w;
-    const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
-    for (int j : next) {
-      if (j < 0 || label[j] < 0) continue;
-      if (label[j] == 0) {
-        label[j] = label[i];
-        queue.push_back(j);
-      } else if (label[j] != label[i]) {
-        seam[i] = seam[j] = 1;
-      }
-    }
-  }
-  // A seam is kept where it closes a break: where a stroke ends at it, or where the ink runs on
-  // beyond both its ends along it, as a line does through its own break. Elsewhere it only parts an
-  // area at a narrow neck (between a star's tip and a window's frame, two lines running close),
-  // which would cost a child a second click and join shapes drawn apart.
-  const std::vector<std::uint8_t> ends = StrokeEnds(mask);
-  const int near = static_cast<int>(std::ceil(lineWidth)) + 2;
-  auto endNear = [&](int i) {
-    const int x0 = i % w, y0 = i / w;
-    for (int y = std::max(0, y0 - near); y <= std::min(h - 1, y0 + near); ++y)
-      for (int x = std::max(0, x0 - near); x <= std::min(w - 1, x0 + near); ++x)
-        if (ends[static_cast<size_t>(y) * w + x] && (x - x0) * (x - x0) + (y - y0) * (y - y0) <= near * near)
-          return true;
-    return false;
-  };
-  const double runOn = 1.5 * lineWidth;
-  std::vector<int> kept;
-  ForEachComponent(InkMask{w, h, std::move(seam)}, 1, true, [&](const std::vector<int>& pixels) {
-    if (pixels.size() > kShortSeam) {
-      // The seam's course: its principal axis, and its two extreme pixels along it.
-      double cx = 0, cy = 0;
-      for (int i : pixels) cx += i % w, cy += i / w;
-      cx /= static_cast<double>(pixels.size());
-      cy /= static_cast<double>(pixels.size());
-      double sxx = 0, syy = 0, sxy = 0;
-      for (int i : pixels) {
-        const double dx = i % w - cx, dy = i / w - cy;
-        sxx += dx * dx, syy += dy * dy, sxy += dx * dy;
-      }
-      const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
-      const double ux = std::cos(angle), uy = std::sin(angle);
-      int lo = pixels[0], hi = pixels[0];
-      double low = INFINITY, high = -INFINITY;
-      for (int i : pixels) {
-        const double t = (i % w - cx) * ux + (i / w - cy) * uy;
-        if (t < low) low = t, lo = i;
-        if (t > high) high = t, hi = i;
-      }
-      const bool closesBreak = endNear(lo) || endNear(hi) ||
-                               (InkRunOn(mask, lo % w, lo / w, -ux, -uy, runOn) >= runOn &&
-                                InkRunOn(mask, hi % w, hi / w, ux, uy, runOn) >= runOn);
-      if (!closesBreak) return;
-    }
-    kept.insert(kept.end(), pixels.begin(), pixels.end());
-    ++seams;
-  });
-  for (int i : kept) mask.ink[i] = 1;
   return mask;
 }
 
@@ -412,10 +287,9 @@ InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links) {
     ++links;
   };
 
-  // Facing ends first, nearest pairs first.
+  // Ends that continue each other first, nearest pairs first.
   const double endReach = params.maxGap + 2 * halfWidth + 1;
-  const double endCos = std::cos(params.endCone * std::numbers::pi / 180);
-  const double stubCos = std::cos(params.stubCone * std::numbers::pi / 180);
+  auto degrees = [](double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / std::numbers::pi; };
   std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
   struct Pair {
     double length;
@@ -426,10 +300,11 @@ InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links) {
     for (size_t b = a + 1; b < ends.size() && ends[b].x - ends[a].x <= endReach; ++b) {
       const double vx = ends[b].x - ends[a].x, vy = ends[b].y - ends[a].y, length = std::hypot(vx, vy);
       if (length > endReach || length < 1) continue;
-      const double ca = (ends[a].dx * vx + ends[a].dy * vy) / length, cb = -(ends[b].dx * vx + ends[b].dy * vy) / length;
-      if (ca < (ends[a].stub ? stubCos : endCos) || cb < (ends[b].stub ? stubCos : endCos)) continue;
-      if (std::acos(std::min(1.0, ca)) + std::acos(std::min(1.0, cb)) > params.endTurn * std::numbers::pi / 180) continue;
-      pairs.push_back({length, a, b});
+      const double ta = degrees((ends[a].dx * vx + ends[a].dy * vy) / length);
+      const double tb = degrees(-(ends[b].dx * vx + ends[b].dy * vy) / length);
+      const bool straight = ta + tb <= params.straightTurn;
+      const bool turning = ta + tb <= params.endTurn && std::abs(ta - tb) <= params.endSkew;
+      if (straight || turning) pairs.push_back({length, a, b});
     }
   std::sort(pairs.begin(), pairs.end(), [](const Pair& p, const Pair& q) { return p.length < q.length; });
   for (const Pair& p : pairs) {
@@ -441,8 +316,9 @@ InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links) {
     a.used = b.used = true;
   }
 
-  // Then the nearest ink ahead of each end left, straight ahead preferred.
+  // Then the nearest ink ahead of each stroke's end left, straight ahead preferred.
   const double reach = params.maxGap + halfWidth + 2;
+  const double sideGap = params.sideGap * params.lineWidth + 1;
   for (End& e : ends) {
     if (e.used || e.stub) continue;
     double bestGap = params.maxGap + 1, bestT = 0, bestX = 0, bestY = 0;
@@ -452,6 +328,10 @@ InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links) {
       double reached = 0;
       const double gap = crossing(e.x, e.y, dx, dy, reach, true, reached);
       if (gap < 0 || gap * (1 + std::abs(angle) / 360) >= bestGap) continue;
+      // Short of a line's side only by a little; across a longer break only to a tip going on.
+      if (gap > sideGap && !FacesTip(mask, e.x + (reached - 1) * dx, e.y + (reached - 1) * dy, dx, dy,
+                                     params.lineWidth, 1.5 * params.lineWidth))
+        continue;
       bestGap = gap * (1 + std::abs(angle) / 360);
       bestT = reached, bestX = dx, bestY = dy;
     }
@@ -491,8 +371,8 @@ InkMask BridgeNarrowGaps(InkMask mask, double lineWidth, double maxGap, int& bri
         const int length = run[at(x0, y0)];
         if (length == 0 || length == kOpen || length * step > maxGap || paper(x0 - dx, y0 - dy)) continue;
         const int x1 = x0 + (length - 1) * dx, y1 = y0 + (length - 1) * dy;
-        if (InkRunOn(mask, x0 - dx, y0 - dy, -dx / step, -dy / step, runOn) < runOn ||
-            InkRunOn(mask, x1 + dx, y1 + dy, dx / step, dy / step, runOn) < runOn)
+        if (!FacesTip(mask, x0 - dx, y0 - dy, -dx / step, -dy / step, lineWidth, runOn) ||
+            !FacesTip(mask, x1 + dx, y1 + dy, dx / step, dy / step, lineWidth, runOn))
           continue;
         // The narrowest place: on both sides the paper opens up within a line's width, without
         // crossing ink. Two lines running side by side have no narrowest place.

@@ -48,35 +48,18 @@ InkMask PreparePage(const GreyImage& picture, PrepReport& report, PageLimits lim
 
   const double line = std::max(2.0, TypicalLineWidth(page));
   // Blur and recompression eat into a break's ends: a break of twice the line width arrives
-  // somewhat wider, so the reach is too, as the closings' below is.
+  // somewhat wider, so the reach is too.
   const double reach = 2.5 * line + 2;
-  // Breaks at stroke ends first: they also close areas no wider than their break, which to the
-  // closings below are only bays of their neighbours.
   {
     int links = 0;
     page = LinkLineEnds(std::move(page), {.lineWidth = line, .maxGap = reach, .minStroke = 3 * line}, links);
     report.gapsClosed += links;
   }
-  // Breaks between stubs facing each other across a narrow strip, which neither of the others
-  // sees: the stubs are too short to be strokes, and a disk that would bridge them does not fit in
-  // the strip.
+  // Breaks between stubs too short to be strokes, facing each other across a narrow strip.
   {
     int bridges = 0;
     page = BridgeNarrowGaps(std::move(page), line, reach, bridges);
     report.gapsClosed += bridges;
-  }
-  // A closing bridges a break of g when its disk's radius is above about 0.75 g + 1: wider than
-  // half the break, by enough that the disk's rounded sides cannot meet through the middle of the
-  // bridged line. Twice the line width plus one covers breaks somewhat over twice the line width,
-  // which is what blur and recompression make of a break of two by eating into its ends. A disk
-  // that wide swallows areas narrower than itself, and a swallowed area cannot have its break
-  // bridged: so the disk grows in steps, each bridging the breaks the areas it still sees allow.
-  const double widest = 2 * line + 1;
-  for (double radius = 2;; radius = std::min(widest, radius * 1.5)) {
-    int seams = 0;
-    page = CloseGaps(std::move(page), radius, line, seams);
-    report.gapsClosed += seams;
-    if (radius >= widest) break;
   }
   page = MergeSmallAreas(std::move(page), kMinAreaPixels, kMinAreaWidth);
   report.areas = CountAreas(page);

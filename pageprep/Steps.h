@@ -74,44 +74,46 @@ InkMask FillPinholes(InkMask mask, int maxPixels);
 // beside it: every line ends up at least two pixels thick; thicker lines are left as they are.
 InkMask ThickenThinLines(InkMask mask);
 
-// Bridges breaks at the ends of strokes, where an area too narrow for a closing to see would leak.
-// A stroke's end is an end of the ink's skeleton reached through at least `minStroke` pixels of
-// plain stroke (no branching, never wider than twice `lineWidth`): dots, short dashes and the spurs
-// a skeleton grows at corners have none. A stub, at least `lineWidth` long, that branches off
-// another line sooner is an end only to a facing end, within `stubCone` degrees of its direction.
-// From an end, a segment of ink at least two pixels thick is drawn to the nearest facing end
-// within `endCone` degrees of both ends' directions and `endTurn` of them together (a corner or a
-// curve, not two tips beside each other), or else to the nearest ink within `rayCone` degrees of
-// the stroke's direction, when the segment crosses one stretch of paper no longer than `maxGap`.
-// Shapes side by side are not joined: a line's side is not an end, and nothing is reached outside
-// the cones. `links` counts the segments.
+// A break leaves its mark on both sides: the line ends there and goes on beyond the gap, or stops
+// short of the line it was to meet. Two lines that merely pass close (a neck of an area, a spike
+// beside a circle, a whisker's tip near a smile) show neither, so the bridging below looks only for
+// ends and tips, never for narrow places.
+//
+// Bridges breaks at the ends of strokes. A stroke's end is an end of the ink's skeleton reached
+// through at least `minStroke` pixels of plain stroke (no branching, never wider than twice
+// `lineWidth`): dots, short dashes and the spurs a skeleton grows at corners have none. A stub, at
+// least `lineWidth` long, that branches off another line sooner is an end too, but only towards
+// another end. From an end, a segment of ink at least two pixels thick is drawn to the nearest
+// other end that continues it: the two ends' angles to the segment add up to at most
+// `straightTurn` degrees (a straight line), or to at most `endTurn` and differ by at most `endSkew`
+// (a curve or a corner turns both ends alike; a whisker's tip beside the end of a smile does not).
+// Failing that, from a stroke's end to the nearest ink within `rayCone` degrees of its direction:
+// the tip of a line going on that way (a break whose other side is a stub) across up to `maxGap`,
+// the side of a line (a stroke stopping short of the line it meets) across up to `sideGap` line
+// widths. The segment must cross one stretch of paper no longer than that. `links` counts them.
 struct LinkParams {
-  double lineWidth = 2;  // the page's typical line width
-  double maxGap = 5;     // longest paper stretch bridged
-  double minStroke = 6;  // skeleton pixels a stroke runs before its end counts
-  double endCone = 75;   // degrees either side of a stroke's direction another end may lie
-  double endTurn = 100;  // degrees the two ends' angles to the segment may add up to
-  double rayCone = 15;   // degrees either side of it the nearest ink is looked for
-  double stubCone = 30;  // degrees either side of a stub's direction a facing end may lie
+  double lineWidth = 2;       // the page's typical line width
+  double maxGap = 5;          // longest paper stretch bridged
+  double minStroke = 6;       // skeleton pixels a stroke runs before its end counts
+  double straightTurn = 30;   // degrees two ends' angles to the segment add up to on a straight line
+  double endTurn = 120;       // ... on a curve or at a corner
+  double endSkew = 30;        // degrees those two angles may differ by on a curve or at a corner
+  double rayCone = 15;        // degrees either side of a stroke's direction ink ahead is looked for
+  double sideGap = 2;         // line widths a stroke may stop short of the side of another line
 };
 InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links);
 
-// Bridges breaks between two ends of ink that face each other across at most `maxGap` of paper,
-// horizontally, vertically or diagonally, where the ink runs on beyond both ends along the gap (as a
-// stub and the line it stands on do) and the paper opens up on both sides of the gap within a
-// line's width (the gap is the narrowest place, not a strip between lines running side by side).
-// It finds what the other two miss in strips a few line widths wide: stubs too short to be strokes,
-// and room too narrow for a closing's disk. `bridges` counts the bridges drawn.
-InkMask BridgeNarrowGaps(InkMask mask, double lineWidth, double maxGap, int& bridges);
+// Whether the ink met from (x, y) along the unit vector (dx, dy), after at most two pixels of paper,
+// is the tip of a line going on that way: it runs on for `runOn` and, just inside, is no wider
+// across than one and a half lines. The side of a line, a shape's broad edge and a dot are not.
+bool FacesTip(const InkMask& mask, double x, double y, double dx, double dy, double lineWidth, double runOn);
 
-// Bridges breaks in lines. A closing with a disk of `radius` tells which paper areas the drawing
-// means; each area then grows back through the original paper in order of distance, and where two
-// areas meet the two pixels of the seam become ink. A break of g is bridged when `radius` is above
-// about 0.75 g + 1, between areas the disk still fits in; narrow corridors and corners stay paper,
-// and nothing is joined that the closing did not already separate. A seam is only drawn where it
-// closes a break: where a stroke of about `lineWidth` ends at it, or where the ink runs on beyond
-// both its ends along it; one across a neck of an area is left out. `seams` counts the bridges.
-InkMask CloseGaps(InkMask mask, double radius, double lineWidth, int& seams);
+// Bridges breaks whose sides are stubs too short to be strokes (a ladder's rung broken in the
+// middle, the bar of a small window): runs of paper of at most `maxGap`, horizontal, vertical or
+// diagonal, that have the tip of a line at both ends (FacesTip, running on for 1.3 line widths: a
+// stub and the line it stands on) and where the paper opens up on both sides within a line's width
+// (the break is the narrowest place, not a strip between lines). `bridges` counts the bridges.
+InkMask BridgeNarrowGaps(InkMask mask, double lineWidth, double maxGap, int& bridges);
 
 // Paper areas (4-connected) smaller than `minPixels`, or with no `minWidth` x `minWidth` square of
 // paper anywhere, become ink.

@@ -204,7 +204,6 @@ struct Degraded {
   QSize limit;  // the size the page arrives at
   int blur;
   int room;  // the narrowest area a break is cut into, at the bundled size
-  int everyNth;  // pages taken: the scan-sized ones are slow to make under the sanitizers
   std::vector<int> breaks;  // widths at the bundled size, used in turn
 };
 
@@ -222,8 +221,7 @@ TEST_P(DegradedPages, KeepTheirAreasApart) {
   const Degraded d = GetParam();
   int breaks = 0, leaksBefore = 0, bridged = 0;
   const auto& pages = art::BundledPages();
-  for (size_t n = 0; n < pages.size(); n += static_cast<size_t>(d.everyNth)) {
-    const BundledPage& page = pages[n];
+  for (const BundledPage& page : pages) {
     SCOPED_TRACE(page.fileName.toStdString());
     QImage drawn = art::RenderPage(page);
     const std::vector<QPoint> seeds = Roomy(drawn, art::PageSeeds(page), d.room);
@@ -251,8 +249,8 @@ TEST_P(DegradedPages, KeepTheirAreasApart) {
     EXPECT_EQ(report.areas, static_cast<int>(map.sizes.size()));
   }
   // The set must test something: breaks cut, leaking before the clean-up, bridged by it.
-  EXPECT_GT(breaks, 5 * static_cast<int>(pages.size()) / d.everyNth);
-  EXPECT_GT(leaksBefore, 3 * static_cast<int>(pages.size()) / d.everyNth);
+  EXPECT_GT(breaks, 5 * static_cast<int>(pages.size()));
+  EXPECT_GT(leaksBefore, 3 * static_cast<int>(pages.size()));
   EXPECT_GE(bridged, leaksBefore);
 }
 
@@ -262,8 +260,7 @@ TEST_P(DegradedPages, KeepTheirUnbrokenAreasWhole) {
   const Degraded d = GetParam();
   Wholeness all;
   const auto& pages = art::BundledPages();
-  for (size_t n = 0; n < pages.size(); n += static_cast<size_t>(d.everyNth)) {
-    const BundledPage& page = pages[n];
+  for (const BundledPage& page : pages) {
     SCOPED_TRACE(page.fileName.toStdString());
     PrepReport report;
     const InkMask out = PreparePage(Arrive(art::RenderPage(page), page, d), report);
@@ -272,19 +269,22 @@ TEST_P(DegradedPages, KeepTheirUnbrokenAreasWhole) {
     all.extra += w.extra;
   }
   RecordProperty("extra_areas", all.extra);
-  EXPECT_GT(all.areas, 30 * static_cast<int>(pages.size()) / d.everyNth);
-  EXPECT_LE(all.extra, all.areas / 4) << all.extra << " extra areas over " << all.areas << " drawn";
+  EXPECT_GT(all.areas, 30 * static_cast<int>(pages.size()));
+  EXPECT_LE(all.extra, all.areas / 10) << all.extra << " extra areas over " << all.areas << " drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DegradedPages,
                          // Breaks up to twice the line width, every other one at twice, into strips
                          // as narrow as a ladder's between its rungs. Shrunk to 400 pixels, a line is
                          // 2.7 pixels thick and its break's ends blur away by a pixel each, so the
-                         // breaks arrive at over twice the line width.
-                         ::testing::Values(Degraded{"Small", QSize(400, 380), 1, 2 * kLine, 1, {10, 2, 10, 4, 10, 6}},
-                                           Degraded{"Large", QSize(1600, 1500), 2, 2 * kLine, 2, {10, 2, 10, 4, 10, 6, 10, 8}},
+                         // breaks arrive at over twice the line width; a stub as short as the line
+                         // is thick is blurred into the line it stood on, and a break into an area
+                         // only two line widths across then looks like a strip between two lines.
+                         // So at that size, breaks are cut into areas three line widths across.
+                         ::testing::Values(Degraded{"Small", QSize(400, 380), 1, 3 * kLine, {10, 2, 10, 4, 10, 6}},
+                                           Degraded{"Large", QSize(1600, 1500), 2, 2 * kLine, {10, 2, 10, 4, 10, 6, 10, 8}},
                                            // A page's drawing at 300 dots to the inch.
-                                           Degraded{"Scan", QSize(3000, 2800), 3, 2 * kLine, 4, {10, 2, 10, 4, 10, 6, 10, 8}}),
+                                           Degraded{"Scan", QSize(3000, 2800), 3, 2 * kLine, {10, 2, 10, 4, 10, 6, 10, 8}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

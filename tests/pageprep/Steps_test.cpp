@@ -253,7 +253,8 @@ InkMask Rooms(int line, int gap) {
 
 LinkParams Linking(int line) { return {.lineWidth = static_cast<double>(line), .maxGap = 2.0 * line + 2, .minStroke = 3.0 * line}; }
 
-// Breaks a closing cannot see: between rooms, at a corner, and into a strip no wider than the break.
+// Breaks in a line: between rooms, at a corner, round a ring, into a strip no wider than the break,
+// and between stubs.
 struct Break {
   const char* name;
   InkMask (*make)(int line, int gap);
@@ -296,8 +297,23 @@ INSTANTIATE_TEST_SUITE_P(
                               Fill(m, 60 - cut, 38, 60 + line, 38 + line + cut, 0);
                               return m;
                             }},
-                      // A strip four pixels wide along a wall, its side broken: to a closing it is a
-                      // bay of the room beside it.
+                      // A small ring, six line widths across its hole, broken at its side: its ends
+                      // turn towards each other as much as they face each other. (Much tighter, the
+                      // skeleton's ends draw back round the curve and no longer face each other.)
+                      Break{"Ring",
+                            [](int line, int gap) {
+                              InkMask m = Blank(120, 90);
+                              const double outer = 4.0 * line, inner = outer - line;
+                              for (int y = 0; y < 90; ++y)
+                                for (int x = 0; x < 120; ++x) {
+                                  const double r = std::hypot(x + 0.5 - (60.5 - outer), y + 0.5 - 45);
+                                  const bool cut = x > 60 - outer && y >= 45 - gap / 2 && y < 45 - gap / 2 + gap;
+                                  if (r <= outer && r > inner && !cut) At(m, x, y) = 1;
+                                }
+                              return m;
+                            }},
+                      // A strip four pixels wide along a wall, its side broken: narrower than the
+                      // break, it looks like a bay of the room beside it but for the line's ends.
                       Break{"IntoAStrip",
                             [](int line, int gap) {
                               InkMask m = Blank(120, 90);
@@ -332,6 +348,19 @@ TEST(LinkEnds, LeavesApartWhatStandsApart) {
       {"ParallelEndsStaggered", [](InkMask& m) { Fill(m, 10, 30, 60, 33), Fill(m, 50, 37, 100, 40); }},
       // A line ending just beyond the reach from another shape's side.
       {"BeyondReach", [](InkMask& m) { Fill(m, 10, 30, 60, 33), Fill(m, 60 + 2 * 3 + 4, 10, 60 + 2 * 3 + 7, 60); }},
+      // A stroke stopping short of another line's side by more than twice the line width.
+      {"ShortOfASide", [](InkMask& m) { Fill(m, 10, 30, 60, 33), Fill(m, 60 + 2 * 3 + 2, 10, 60 + 2 * 3 + 5, 60); }},
+      // A straight stroke's tip beside the end of a line slanting away from it (a whisker beside the
+      // end of a smile): near, but turned 50 degrees more than the stroke, so neither continues the
+      // other.
+      {"TipBesideASlantingEnd",
+       [](InkMask& m) {
+         Fill(m, 10, 30, 50, 33);
+         for (int y = 31; y < 62; ++y) {
+           const int x = 58 + (y - 31) * 58 / 100;
+           Fill(m, x, y, x + 3, y + 1);
+         }
+       }},
       {"DottedLine",
        [](InkMask& m) {
          for (int x = 10; x < 100; x += 6) Fill(m, x, 30, x + 3, 33);
@@ -359,58 +388,27 @@ TEST(LinkEnds, LeavesApartWhatStandsApart) {
   for (int x = 60; x < 60 + 2 * line; ++x) EXPECT_TRUE(At(linked, x, 30 + 1) && (At(linked, x, 30) || At(linked, x, 32))) << x;
 }
 
-TEST(CloseGaps, BridgesBreaksUpToTwiceTheLineWidth) {
-  for (int line : {2, 3, 4, 6}) {
-    for (int gap = 1; gap <= 2 * line; ++gap) {
-      const InkMask m = Rooms(line, gap);
-      ASSERT_EQ(CountAreas(m), 2);
-      int seams = 0;
-      const InkMask closed = CloseGaps(m, 1.5 * line + 1, line, seams);
-      EXPECT_EQ(CountAreas(closed), 3) << "line " << line << " gap " << gap;
-      EXPECT_EQ(seams, 1) << "line " << line << " gap " << gap;
-      // The bridge lies in the break: nothing else changed.
-      const int mid = 45 - gap / 2;
-      for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
-          if (At(closed, x, y) != At(m, x, y)) {
-            EXPECT_TRUE(x >= 60 && x < 60 + line && y >= mid && y < mid + gap) << x << "," << y;
-          }
-    }
+// A tip is where a line goes on: met end-on, a stub on a line included. A line met from the side, a
+// broad edge or a dot is not.
+TEST(FacesTip, TellsALinesTipFromItsSide) {
+  constexpr int line = 3;
+  struct Case {
+    const char* name;
+    void (*draw)(InkMask&);
+    bool tip;
+  } cases[] = {
+      {"LineEndOn", [](InkMask& m) { Fill(m, 20, 9, 23, 30); }, true},
+      {"StubOnALine", [](InkMask& m) { Fill(m, 5, 10, 35, 13), Fill(m, 20, 9, 23, 10); }, true},
+      {"SideOfALine", [](InkMask& m) { Fill(m, 5, 9, 35, 12); }, false},
+      {"BroadEdge", [](InkMask& m) { Fill(m, 5, 9, 35, 30); }, false},
+      {"Dot", [](InkMask& m) { Fill(m, 20, 9, 23, 11); }, false},
+  };
+  for (const Case& c : cases) {
+    InkMask m = Blank(40, 32);
+    c.draw(m);
+    // From above, looking down at ink that starts on row 9 (row 10 for the stub's line).
+    EXPECT_EQ(FacesTip(m, 21, 7, 0, 1, line, 1.3 * line), c.tip) << c.name;
   }
-}
-
-TEST(CloseGaps, KeepsApartShapesApartAndCorridorsOpen) {
-  // Two boxes a few pixels apart, a dead-end corridor between close walls and a concave corner.
-  InkMask m = Blank(120, 90);
-  Frame(m, 10, 10, 40, 40, 3);
-  Frame(m, 44, 10, 74, 40, 3);
-  Fill(m, 10, 55, 100, 58);
-  Fill(m, 10, 62, 100, 65);
-  Fill(m, 97, 55, 100, 65);
-  Fill(m, 80, 10, 83, 45);
-  Fill(m, 80, 42, 110, 45);
-  int seams = 0;
-  const InkMask closed = CloseGaps(m, 1.5 * 3 + 1, 3, seams);
-  EXPECT_EQ(seams, 0);
-  EXPECT_EQ(closed.ink, m.ink);
-  EXPECT_EQ(CountAreas(closed), 3);
-}
-
-TEST(CloseGaps, LeavesTheNeckOfAnUnbrokenAreaOpen) {
-  // Two rooms joined by a corridor narrower than the disk: the closing parts them, but no stroke
-  // ends at the corridor and its walls are only a line thick across, so no seam is drawn.
-  InkMask m = Blank(120, 60);
-  Frame(m, 5, 5, 50, 55, 3);
-  Frame(m, 70, 5, 115, 55, 3);
-  Fill(m, 47, 24, 73, 27);
-  Fill(m, 47, 33, 73, 36);
-  Fill(m, 47, 27, 50, 33, 0);
-  Fill(m, 70, 27, 73, 33, 0);
-  ASSERT_EQ(CountAreas(m), 2);
-  int seams = 0;
-  const InkMask closed = CloseGaps(m, 1.5 * 3 + 3, 3, seams);
-  EXPECT_EQ(seams, 0);
-  EXPECT_EQ(closed.ink, m.ink);
 }
 
 // A strip between two lines, closed at its ends, `high` pixels of paper high: what a ladder, a rim
@@ -425,7 +423,7 @@ TEST(BridgeNarrowGaps, BridgesStubsFacingEachOtherAcrossAStrip) {
   constexpr int line = 3;
   for (int gap = 2; gap <= 2 * line + 2; ++gap) {
     // A rung across a 12-pixel strip, broken in the middle: stubs shorter than a line width are
-    // left, too short for a stroke and with no room for a closing's disk.
+    // left, too short for a stroke.
     InkMask m = Strip(12);
     const int top = 13, bottom = 25, stub = (12 - gap) / 2;
     Fill(m, 50, top, 53, top + stub);
