@@ -15,6 +15,7 @@
 namespace {
 
 using pintoola::PageBitmap;
+using pintoola::PageWriter;
 
 constexpr int kWidth = 4000, kHeight = 3000;
 
