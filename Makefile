@@ -37,8 +37,9 @@ package: deps
 	rm -f $(BUILD_PACKAGE)/pintoola_*.deb
 	cd $(BUILD_PACKAGE) && cpack
 
+# The benchmarks are built too (not run), so a change that breaks one fails the tests, not `make run`.
 build-test: deps
-	cmake -S . -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPINTOOLA_SANITIZE=ON
+	cmake -S . -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPINTOOLA_SANITIZE=ON -DPINTOOLA_BENCH=ON
 	cmake --build $(BUILD_TEST) -j$(JOBS)
 
 test: build-test
