@@ -126,38 +126,40 @@ std::vector<std::uint8_t> Skeleton(const InkMask& mask) {
   return s;
 }
 
-// How far ink runs on from (x, y) along the unit vector (dx, dy), after at most two pixels of paper,
-// up to `cap`.
-double InkRunOn(const InkMask& mask, double x, double y, double dx, double dy, double cap) {
-  auto ink = [&](double t) {
-    const long px = std::lround(x + dx * t), py = std::lround(y + dy * t);
-    return px >= 0 && py >= 0 && px < mask.width && py < mask.height &&
-           mask.ink[static_cast<size_t>(py) * mask.width + px];
-  };
+// Whether the pixel nearest (x, y) is ink; beyond the picture is paper.
+bool InkAt(const InkMask& mask, double x, double y) {
+  const long ix = std::lround(x), iy = std::lround(y);
+  return ix >= 0 && iy >= 0 && ix < mask.width && iy < mask.height && mask.ink[static_cast<size_t>(iy) * mask.width + ix];
+}
+
+// How far along the unit vector (dx, dy) from (x, y) ink begins, in half pixels, after at most two
+// pixels of paper; 3 when it does not.
+double InkStart(const InkMask& mask, double x, double y, double dx, double dy) {
   double t = 0.5;
-  while (t <= 2.5 && !ink(t)) t += 0.5;
-  const double from = t;
-  while (t - from < cap && ink(t)) t += 0.5;
+  while (t <= 2.5 && !InkAt(mask, x + dx * t, y + dy * t)) t += 0.5;
+  return t;
+}
+
+// How far ink runs on from where it begins along the unit vector (dx, dy) from (x, y), up to `cap`.
+double InkRunOn(const InkMask& mask, double x, double y, double dx, double dy, double cap) {
+  const double from = InkStart(mask, x, y, dx, dy);
+  double t = from;
+  while (t - from < cap && InkAt(mask, x + dx * t, y + dy * t)) t += 0.5;
   return t - from;
 }
 
 }  // namespace
 
 bool FacesTip(const InkMask& mask, double x, double y, double dx, double dy, double lineWidth, double runOn) {
-  auto ink = [&](double px, double py) {
-    const long ix = std::lround(px), iy = std::lround(py);
-    return ix >= 0 && iy >= 0 && ix < mask.width && iy < mask.height && mask.ink[static_cast<size_t>(iy) * mask.width + ix];
-  };
   if (InkRunOn(mask, x, y, dx, dy, runOn) < runOn) return false;
-  double t = 0.5;
-  while (t < 3 && !ink(x + dx * t, y + dy * t)) t += 0.5;
+  const double t = InkStart(mask, x, y, dx, dy);
   // Half a pixel in: a stub only a pixel or two long is still a tip there, and a line met from the
   // side is already as wide as it is long.
   const double cx = x + dx * (t + 0.5), cy = y + dy * (t + 0.5);
   const double most = 1.5 * lineWidth + 2;
   double across = 0;
   for (const double side : {1.0, -1.0})
-    for (double s = 0.5; across <= most && ink(cx - side * dy * s, cy + side * dx * s); s += 0.5) across += 0.5;
+    for (double s = 0.5; across <= most && InkAt(mask, cx - side * dy * s, cy + side * dx * s); s += 0.5) across += 0.5;
   return across <= most;
 }
 
@@ -244,10 +246,6 @@ InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links) {
       ends.push_back({static_cast<double>(x - 1), static_cast<double>(y - 1), dx / length, dy / length, stub});
     }
 
-  auto ink = [&](double x, double y) {
-    const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
-    return ix >= 0 && iy >= 0 && ix < w && iy < h && mask.ink[static_cast<size_t>(iy) * w + ix];
-  };
   auto inside = [&](double x, double y) { return x > -0.5 && y > -0.5 && x < w - 0.5 && y < h - 0.5; };
   // The paper a segment crosses when it leaves its start's ink once and meets ink once again after
   // no more than maxGap; -1 otherwise. With `stopAtInk`, the segment ends where it meets the ink.
@@ -257,7 +255,7 @@ InkMask LinkLineEnds(InkMask mask, const LinkParams& params, int& links) {
     for (double t = 0; t <= length + 1e-9; t += kStep) {
       const double x = x0 + t * dx, y = y0 + t * dy;
       if (!inside(x, y)) return -1.0;
-      const bool on = ink(x, y);
+      const bool on = InkAt(mask, x, y);
       if (left < 0) {
         if (!on) left = t;
         else if (t > halfWidth + 1) return -1.0;  // not at the stroke's tip in this direction

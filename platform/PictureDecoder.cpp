@@ -175,6 +175,16 @@ class PdfPicture : public PictureFile {
 
 bool StartsWith(const QByteArray& data, const char* prefix) { return data.startsWith(QByteArray(prefix)); }
 
+// False, with the reason, when the picture a reader is given declares more pixels than a page may
+// be made from; the reader reads only its header for that, in the format it was given.
+bool SizeAllowed(QImageReader& reader, QString& error) {
+  reader.setDecideFormatFromContent(false);
+  const QSize declared = reader.size();
+  if (!declared.isValid() || !TooManyPixels(declared.width(), declared.height())) return true;
+  error = TooLarge(declared.width(), declared.height());
+  return false;
+}
+
 struct Embedded {
   QByteArray format, bytes;
 };
@@ -369,12 +379,7 @@ std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error) {
       QBuffer buffer(&picture.bytes);
       buffer.open(QIODevice::ReadOnly);
       QImageReader reader(&buffer, picture.format);
-      reader.setDecideFormatFromContent(false);
-      const QSize declared = reader.size();
-      if (declared.isValid() && TooManyPixels(declared.width(), declared.height())) {
-        error = TooLarge(declared.width(), declared.height());
-        return nullptr;
-      }
+      if (!SizeAllowed(reader, error)) return nullptr;
     }
     return std::make_unique<SvgPicture>(std::move(data));
   }
@@ -390,12 +395,7 @@ std::unique_ptr<PictureFile> OpenPicture(const QString& path, QString& error) {
     return nullptr;
   }
   QImageReader reader(path, format);
-  reader.setDecideFormatFromContent(false);
-  const QSize declared = reader.size();
-  if (declared.isValid() && TooManyPixels(declared.width(), declared.height())) {
-    error = TooLarge(declared.width(), declared.height());
-    return nullptr;
-  }
+  if (!SizeAllowed(reader, error)) return nullptr;
   if (!reader.canRead() || !WholeOnDisk(path, format)) {
     error = Damaged();
     return nullptr;
